@@ -1,0 +1,192 @@
+#include "engine/io/http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+/// What a request shares with the network thread, which alone touches `reply` until it sets `done`.
+struct HttpRequest::Transfer {
+  struct Reply {
+    int status = 0;
+    std::string error, bytes, finalUrl;
+  };
+
+  const Reply& Result() const {
+    static const Reply kNone;
+    return done ? reply : kNone;
+  }
+
+  std::string url;
+  Reply reply;
+  std::atomic<std::size_t> received = 0, announced = 0;
+  std::atomic<bool> done = false, abandoned = false;
+};
+
+namespace {
+
+using Transfer = HttpRequest::Transfer;
+
+std::size_t Receive(const char* bytes, std::size_t, std::size_t count, void* context) {
+  auto& transfer = *static_cast<Transfer*>(context);
+  if (transfer.reply.bytes.size() + count > HttpRequest::kMaxBytes) return CURL_WRITEFUNC_ERROR;
+  transfer.reply.bytes.append(bytes, count);
+  transfer.received += count;
+  return count;
+}
+
+int NoteLength(void* context, curl_off_t announced, curl_off_t, curl_off_t, curl_off_t) {
+  static_cast<Transfer*>(context)->announced = announced;
+  return 0;
+}
+
+/// A transfer that is under way.
+class Connection {
+ public:
+  Connection(CURLM* multi, CURL* easy, std::shared_ptr<Transfer> started)
+      : multi(multi), easy(easy), transfer(std::move(started)) {
+    // A NUL would silently cut the address short.
+    if (transfer->url.find('\0') == std::string::npos) {
+      curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long{HttpRequest::kMaxRedirects});
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, long{HttpRequest::kMaxBytes});
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never wait for an abandoned name lookup
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, NoteLength);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_multi_add_handle(multi, easy);
+  }
+
+  ~Connection() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+  }
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool IsOver() const { return transfer->done || transfer->abandoned; }
+
+  void Finish(CURLcode result) {
+    long status = 0;
+    const char* finalUrl = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &finalUrl);
+
+    Transfer::Reply& reply = transfer->reply;
+    reply.status = static_cast<int>(status);
+    reply.finalUrl = finalUrl ? finalUrl : transfer->url;
+    if (result != CURLE_OK) {
+      reply.error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+      reply.bytes.clear();
+    } else if (status >= 400) {
+      reply.error = fmt::format("HTTP status {}", status);
+    }
+    transfer->done = true;
+  }
+
+ private:
+  CURLM* multi;
+  CURL* easy;
+  std::shared_ptr<Transfer> transfer;
+};
+
+/// The thread that runs every transfer.
+class Network {
+ public:
+  static Network& Instance() {
+    static Network network;
+    return network;
+  }
+
+  void Start(std::shared_ptr<Transfer> transfer) {
+    const std::scoped_lock lock(mutex);
+    waiting.push_back(std::move(transfer));
+    curl_multi_wakeup(multi);
+  }
+
+ private:
+  // Also how soon the socket of an abandoned transfer is closed.
+  static constexpr int kLongestSleepMs = 100;
+
+  Network() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    thread = std::thread(&Network::Run, this);
+  }
+
+  ~Network() {
+    stopping = true;
+    curl_multi_wakeup(multi);
+    thread.join();
+    connections.clear();
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
+
+  void Run() {
+    while (!stopping) {
+      for (auto& transfer : TakeWaiting()) {
+        CURL* easy = curl_easy_init();
+        connections.try_emplace(easy, multi, easy, std::move(transfer));
+      }
+      std::erase_if(connections, [](const auto& entry) { return entry.second.IsOver(); });
+
+      int count = 0;
+      curl_multi_perform(multi, &count);
+      while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        connections.at(message->easy_handle).Finish(message->data.result);
+      }
+      curl_multi_poll(multi, nullptr, 0, connections.empty() ? INT_MAX : kLongestSleepMs, nullptr);
+    }
+  }
+
+  std::vector<std::shared_ptr<Transfer>> TakeWaiting() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(waiting, {});
+  }
+
+  CURLM* multi = nullptr;
+  std::map<CURL*, Connection> connections;
+  std::mutex mutex;  // guards `waiting`
+  std::vector<std::shared_ptr<Transfer>> waiting;
+  std::atomic<bool> stopping = false;
+  std::thread thread;
+};
+
+}  // namespace
+
+HttpRequest::HttpRequest(std::string url) : transfer(std::make_shared<Transfer>()) {
+  transfer->url = std::move(url);
+  Network::Instance().Start(transfer);
+}
+
+HttpRequest::~HttpRequest() { transfer->abandoned = true; }
+
+const std::string& HttpRequest::Url() const { return transfer->url; }
+bool HttpRequest::IsDone() const { return transfer->done; }
+
+float HttpRequest::Progress() const {
+  if (IsDone()) return 1;
+  const auto announced = static_cast<float>(transfer->announced);
+  return announced > 0 ? std::min(static_cast<float>(transfer->received) / announced, 1.F) : 0;
+}
+
+std::size_t HttpRequest::BytesReceived() const { return transfer->received; }
+int HttpRequest::Status() const { return transfer->Result().status; }
+const std::string& HttpRequest::Error() const { return transfer->Result().error; }
+const std::string& HttpRequest::Bytes() const { return transfer->Result().bytes; }
+const std::string& HttpRequest::FinalUrl() const { return transfer->Result().finalUrl; }
