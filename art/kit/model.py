@@ -49,6 +49,14 @@ def save_model(name, *nodes):
     return path
 
 
+def glb_bytes(document, binary):
+    """A glTF document and its buffer as the contents of a .glb file."""
+    text = json.dumps(document, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(binary), b"BIN\0") + binary
+    return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
+
+
 def _numbers(values):
     return [round(float(value), 6) + 0.0 for value in values]
 
@@ -150,8 +158,4 @@ class _Writer:
     def finish(self, roots):
         self.add("scenes", {"nodes": roots})
         self.add("buffers", {"byteLength": len(self.binary)})
-        text = json.dumps(self.document, separators=(",", ":")).encode()
-        text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text
-        chunks += struct.pack("<I4s", len(self.binary), b"BIN\0") + self.binary
-        return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
+        return glb_bytes(self.document, self.binary)

@@ -1,0 +1,61 @@
+"""Makes the five characters: their models with every clip, and the state machines that play them."""
+
+import json
+from concurrent.futures import ProcessPoolExecutor
+
+from kit import resource_path
+
+import bear
+import cow
+import hippo
+import pig
+import tumbo
+from clip_library import ClipLibrary
+from customer_clips import CUSTOMER, LEAN_POSES, WALKER
+from glb import write_glb
+from intro_clips import GUESTS, TUMBO
+from motion import Motion
+from poser import bake, bake_additive
+from quirks import QUIRKS
+
+CUSTOMER_PARAMETERS = {"random": 1.0, "happy": False, "licklip": False, "burp": False}
+
+
+def animators(name):
+    """A character's animators by file name: the parameters, then each layer's clips, of which the first is its default."""
+    if name == "tumbo":
+        return {name: ({}, [TUMBO])}
+    leans = [ClipLibrary({pose: clip}) for pose, clip in LEAN_POSES.items()]
+    result = {name: (CUSTOMER_PARAMETERS, [ClipLibrary(CUSTOMER | QUIRKS[name]), *leans]), f"{name}_walker": ({}, [WALKER])}
+    if name in GUESTS:
+        result[f"{name}_intro"] = ({"random": 1.0}, [GUESTS[name]])
+    return result
+
+
+def animator_text(model, parameters, layers, motions):
+    """JSON with a state to a line."""
+    def layer_text(index, clips):
+        settings = json.dumps({"default": next(iter(clips)), "weight": int(index == 0), "additive": index > 0})
+        states = ",\n".join(f'      "{name}": {json.dumps(state)}' for name, state in clips.states(motions).items())
+        return f'    {settings[:-1]}, "states": {{\n{states}\n    }}}}'
+
+    body = ",\n".join(layer_text(index, clips) for index, clips in enumerate(layers))
+    return f'{{\n  "model": "model/{model}",\n  "parameters": {json.dumps(parameters)},\n  "layers": [\n{body}\n  ]\n}}\n'
+
+
+def make(build):
+    figure = build()
+    baked = {}
+    for file, (parameters, layers) in animators(figure.name).items():
+        motions = {name: clip.perform(figure) for clips in layers for name, clip in clips.items()}
+        for name, motion in motions.items():
+            tracks = bake_additive(motion, Motion(figure, motion.duration)) if name in LEAN_POSES else bake(motion)
+            baked[name] = (motion.t, tracks)
+        text = animator_text(figure.name, parameters, layers, motions)
+        resource_path(f"animation/{file}", ".animator.json").write_text(text)
+    write_glb(resource_path(f"model/{figure.name}", ".glb"), figure, baked)
+
+
+if __name__ == "__main__":
+    with ProcessPoolExecutor(3) as pool:
+        list(pool.map(make, [character.build for character in (pig, hippo, bear, cow, tumbo)]))
