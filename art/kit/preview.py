@@ -147,7 +147,9 @@ class _Reader:
             source = self.document["textures"][surface["baseColorTexture"]["index"]]["source"]
             texture = Image.open(io.BytesIO(self.view(self.document["images"][source]["bufferView"])))
         *colour, alpha = surface.get("baseColorFactor", (1, 1, 1, 1))
-        settings = {key: extras[f"_{key.title()}"] for key in ("outline", "gloss", "unlit") if f"_{key.title()}" in extras}
+        settings = {
+            key: extras[f"_{key.title()}"] for key in ("outline", "gloss", "unlit") if f"_{key.title()}" in extras
+        }
         return Material(
             colour=(*to_srgb(np.array(colour)), alpha),
             texture=texture,

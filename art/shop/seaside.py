@@ -1,0 +1,214 @@
+"""The view from the window: promenade, beach and sea, and what stands on them."""
+
+import numpy as np
+
+from finishes import CLOTH, DISTANT, PAINTED, contact_shadow, fill, gores, printed
+from kit import curves, shapes
+from kit.mesh import PLAIN, join
+from kit.model import Node, save_model
+from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, PINK, SKY, TEAL, WHITE, WOOD, blend, darker, lighter
+from layout import GROUND, RAILING, SHORE
+from sky import SAND
+from sticker import flat, slab
+
+LEFT, RIGHT = -15.0, 39.0
+LAMP_SPACING = 9.0
+SEA_TILE = (6.75, 2.0)
+GREEN = "#7fd39a"
+
+
+def ground(near, far):
+    return shapes.quad(RIGHT - LEFT, far - near).turn(x=90).move((LEFT + RIGHT) / 2, 0, (near + far) / 2)
+
+
+def promenade():
+    stones = [(32, 32, "#ffe3d2"), (96, 32, "#ffeedd"), (0, 96, "#ffdccb"), (64, 96, "#ffe9d6"), (128, 96, "#ffdccb")]
+    paving = printed(
+        "paving", fill("#f3c9b6") + "".join(flat(slab(x, y, 60, 58, 10), tone) for x, y, tone in stones), 128
+    )
+    pavement = ground(18, RAILING + 0.3).map_uvs(lambda x, y, z: (x / 1.8, z / 3.2)).made_of(paving)
+    return pavement + ground(RAILING + 0.3, SHORE + 0.1).paint(
+        lambda x, y, z: blend("#fbd999", SAND, z - RAILING - 1)
+    ).made_of(PAINTED)
+
+
+def railing():
+    """One stretch, from a lamp at x = 0 to the next."""
+    picket = shapes.lathe([(0.06, 0), (0.08, 0.72), (0, 0.8)], 6).paint(WHITE)
+    bars = join(shapes.tube([(0, y), (LAMP_SPACING, y)], 0.04, 5) for y in (0.28, 0.54)).paint(WHITE)
+    kerb = (
+        shapes.box((LAMP_SPACING + 0.1, 0.12, 0.4), 0.05, 1)
+        .move(LAMP_SPACING / 2, 0.04)
+        .paint("#f6bfae")
+        .made_of(PLAIN)
+    )
+    return (join(picket.move(x=x) for x in np.arange(1, LAMP_SPACING)) + bars).made_of(DISTANT) + kerb
+
+
+def lamp():
+    column = shapes.lathe([(0.17, 0), (0.15, 0.5), (0.07, 0.65), (0.055, 4.55), (0.17, 4.65), (0, 4.66)], 8).paint(TEAL)
+    globe = shapes.ellipsoid(0.26, 12).move(y=4.88).paint("#fff6c8")
+    hat = shapes.lathe([(0.2, 5.04), (0.08, 5.18), (0, 5.28)], 8).paint(TEAL)
+    return (column + globe + hat).made_of(DISTANT)
+
+
+def bunting(name):
+    """Hangs from y = 0 between two lamps. The flags stand out in z, so the wind can scale that to stir them."""
+
+    def cord(x):
+        return -0.6 * np.sin(np.pi * x / LAMP_SPACING)
+
+    def pennant(i, x):
+        corners = [(x - 0.2, cord(x - 0.2)), (x, cord(x) - 0.46), (x + 0.2, cord(x + 0.2))]
+        cloth = shapes.polygon(corners).paint([CORAL, BUTTER, WHITE, TEAL, PINK][i % 5])
+        return cloth.warp(lambda px, py, pz: (px, py, (py < cord(x) - 0.3) * 0.25 * np.sin(i * 2.4)))
+
+    xs = np.linspace(0, LAMP_SPACING, 17)
+    line = shapes.tube(np.stack([xs, cord(xs)], -1), 0.016, 3).paint(WHITE)
+    flags = join(pennant(i, x) for i, x in enumerate(xs[1:-1]))
+    return Node(name, (line + flags).made_of(CLOTH), at=(0, 4.5, 0))
+
+
+def parasol(colour):
+    canopy = shapes.lathe([(0, 1.32), (0.9, 1.22), (0.92, 1.3), (0.68, 1.56), (0.34, 1.72), (0, 1.77)], 12).paint(
+        colour
+    )
+    pole = shapes.tube([(0, 0), (0, 1.85)], 0.035, 5).paint(CREAM)
+    towel = shapes.surface(lambda u, v: (u * 1.3 - 0.4, 0.02, v * 1.1 - 1.2), 5, 1).paint(lighter(colour, 0.15))
+    towel = towel.paint_faces(WHITE, lambda x, y, z: (x + 0.4) // 0.26 % 2 == 1).made_of(PAINTED)
+    return (
+        (gores(canopy, WHITE, 12) + pole).turn(z=-9).made_of(DISTANT)
+        + towel
+        + contact_shadow(1.0, 0.9, 0.16).move(0.3, 0.02)
+    )
+
+
+def beach_hut(colour):
+    gable = [(-0.6, 0), (0.6, 0), (0.6, 1.15), (0, 1.6), (-0.6, 1.15)]
+    walls = shapes.extrude(gable, 1.0, 0.04, 1).paint(colour)
+    eaves = [(-0.76, 1.02), (0, 1.58), (0.76, 1.02), (0.82, 1.13), (0, 1.76), (-0.82, 1.13)]
+    roof = shapes.extrude(eaves, 1.2, 0.04, 1).paint(WHITE)
+    boards = join(shapes.quad(0.13, 1.1).move(x, 0.57, -0.51) for x in (-0.42, -0.14, 0.14, 0.42)).paint(
+        lighter(colour, 0.6)
+    )
+    door = (
+        shapes.polygon([(-0.23, 0), (0.23, 0), *curves.arc(0.23, 0, 180, 7, (0, 0.65))])
+        .move(z=-0.53)
+        .paint(darker(colour, 0.35))
+    )
+    porthole = shapes.polygon(curves.circle(0.11, 10)).move(0, 1.25, -0.53).paint(WHITE)
+    return (walls + roof).made_of(DISTANT) + (boards + door + porthole).made_of(PAINTED) + contact_shadow(1.0, 1.0, 0.2)
+
+
+def palm():
+    spine = curves.spline([(0, 0), (0.08, 1.0), (0.3, 2.0), (0.62, 2.9)], 3)
+    trunk = (
+        shapes.tube(spine, [0.19, 0.11], 7)
+        .paint(WOOD)
+        .paint_faces(lighter(WOOD, 0.25), lambda x, y, z: y // 0.33 % 2 == 1)
+    )
+    leaf = (
+        shapes.ellipsoid((0.72, 0.17, 0.22), 8)
+        .warp(lambda x, y, z: (x + 0.68, y - 0.36 * x * x + 0.18, z))
+        .paint(GREEN)
+    )
+    fronds = join(
+        leaf.turn(z=lift, y=turn)
+        for turn, lift in [(0, -12), (180, -12), (25, 28), (160, 30), (70, -20), (115, -5), (250, 60)]
+    )
+    nuts = shapes.ellipsoid(0.12, 6).move(0.11, -0.14, -0.16).mirrored().paint(darker(WOOD, 0.5))
+    return (trunk + (fronds + nuts).move(0.62, 2.95)).made_of(DISTANT) + contact_shadow(0.7, 0.6, 0.2)
+
+
+def sandcastle():
+    def tower(x, height):
+        keep = shapes.lathe(
+            [(0.22, 0), (0.17, height), (0.22, height + 0.02), (0.22, height + 0.1), (0, height + 0.36)], 8
+        )
+        return keep.move(x=x).paint("#f2c57e")
+
+    ball = gores(shapes.ellipsoid(0.24, 12).paint(BERRY), WHITE, 6).turn(x=-50, z=25).move(1.05, 0.24, -0.3)
+    pennant = shapes.polygon([(0, 1.0), (0.3, 1.12), (0, 1.24)]).paint(BERRY).made_of(CLOTH)
+    return (
+        (tower(-0.34, 0.35) + tower(0, 0.66) + tower(0.34, 0.35) + ball).made_of(DISTANT)
+        + pennant
+        + contact_shadow(0.8, 0.5, 0.2)
+    )
+
+
+def lighthouse():
+    """On its islet, which stands in the water at y = 0."""
+    tower = shapes.lathe([(0.46 - 0.034 * i, 0.3 + 0.38 * i) for i in range(6)], 12).paint(WHITE)
+    tower = tower.paint_faces(CORAL, lambda x, y, z: (y - 0.3) // 0.38 % 2 == 0)
+    gallery = shapes.cylinder(0.42, 0.11, 0.03, 12).move(y=2.18).paint(WHITE)
+    light = shapes.lathe([(0.23, 2.28), (0.23, 2.62)], 10).paint("#ffe873")
+    roof = shapes.lathe([(0, 2.6), (0.36, 2.6), (0.2, 2.82), (0.04, 2.94), (0.06, 3.0), (0, 3.06)], 10).paint(CORAL)
+    window = shapes.polygon(curves.rectangle(0.13, 0.2, 0.06, 2)).paint("#5b8fc4").made_of(PAINTED)
+    rocks = [
+        ((0, 0.05, 0), (1.0, 0.38, 0.55), GREEN),
+        ((-0.9, 0, -0.2), (0.42, 0.26, 0.3), "#c9bcd6"),
+        ((0.85, 0, -0.25), (0.5, 0.22, 0.3), "#d9cde0"),
+    ]
+    islet = join(shapes.ellipsoid(radii, 10).move(*centre).paint(colour) for centre, radii, colour in rocks)
+    islet = islet.warp(lambda x, y, z: (x, np.maximum(y, 0), z))
+    solid = (tower + gallery + light + roof + islet).made_of(DISTANT)
+    return solid + window.move(0, 0.88, -0.43) + window.move(0, 1.62, -0.36) + foam(1.55, 0.95)
+
+
+def foam(width, depth):
+    return shapes.polygon(curves.circle((width, depth), 16)).turn(x=90).paint("#eafcff").made_of(PAINTED)
+
+
+def headland(width, height, colour):
+    """Hazy hills on the horizon."""
+    ridge = [(-1, 0), (-0.7, 0.45), (-0.35, 1), (0.05, 0.62), (0.4, 0.72), (0.75, 0.3), (1, 0)]
+    hills = shapes.polygon(curves.spline(ridge, 4) * (width, height))
+    return hills.paint(lambda x, y, z: blend(lighter(colour, 0.35), colour, y / height)).made_of(PAINTED)
+
+
+def sea():
+    """An upright strip behind the beach; a picture of waves reads better so than lying flat."""
+    width, height = SEA_TILE
+    tiles = [shapes.quad(width, height).move(x + width / 2, height / 2) for x in np.arange(LEFT, RIGHT, width)]
+    return join(tiles).move(0, GROUND - 0.05, SHORE).made_of(PAINTED)
+
+
+def make():
+    beach = {
+        "Parasol": [
+            (parasol(CORAL), -3.9, 33),
+            (parasol(BUTTER), 8.4, 32.5),
+            (parasol(TEAL), 18.6, 33.5),
+            (parasol(PINK), 27.4, 32.5),
+        ],
+        "Hut": [(beach_hut(colour), x, 34) for colour, x in [(SKY, -6.6), (PINK, 13.0), (MINT, 14.7), (LILAC, 29.6)]],
+        "Palm": [(palm(), 0.2, 32), (palm().scale(-1, 1, 1), 11.0, 35), (palm(), 21.4, 34)],
+        "Castle": [(sandcastle(), 3.3, 32), (sandcastle(), 23.4, 32)],
+    }
+    props = [
+        Node(f"{kind}{number}", mesh, at=(x, GROUND, z))
+        for kind, places in beach.items()
+        for number, (mesh, x, z) in enumerate(places, 1)
+    ]
+    stretches = [
+        Node(f"Railing{number}", railing() + lamp(), bunting(f"Bunting{number}"), at=(x, GROUND, RAILING))
+        for number, x in enumerate(np.arange(-11.8, 33, LAMP_SPACING), 1)
+    ]
+    horizon = GROUND - 0.07 + SEA_TILE[1]
+    hills = [
+        (-6, 3.4, 0.8, "#8fd4b4"),
+        (13, 4.0, 0.9, "#8fd4b4"),
+        (17.5, 2.4, 0.5, "#b9d8ec"),
+        (29, 3.4, 0.8, "#8fd4b4"),
+    ]
+    save_model(
+        "model/shop/seaside",
+        Node("Ground", promenade().move(y=GROUND)),
+        Node("Sea", sea()),
+        Node(
+            "Hills", join(headland(*look).move(x, horizon, SHORE + 0.2 + i / 10) for i, (x, *look) in enumerate(hills))
+        ),
+        Node("Lighthouse", lighthouse(), at=(4.6, 0.1, SHORE - 0.8), scale=0.8),
+        *props,
+        *stretches,
+    )
