@@ -1,0 +1,70 @@
+#include "engine/engine.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/delayed_calls.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
+#include "engine/scene/levels.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+void RegisterEngineTypes() {}
+
+void OpenDataFolder(const std::string& folder) {
+  if (Files::MakeFolder(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder));
+  }
+  Application::dataFolder = folder;
+}
+
+}  // namespace
+
+Engine::Engine(const Settings& settings) {
+  OpenDataFolder(settings.dataFolder);
+  Resources::Open(settings.assetsFolder, settings.overlayFolder);
+  Random::Seed(settings.seed);
+  RegisterEngineTypes();
+}
+
+Engine::~Engine() {
+  SetPaused(true);
+  Scene::NotifyQuit();
+  Levels::Clear();
+  Scene::Clear();
+  Routines::Clear();
+  DelayedCalls::Clear();
+  Resources::UnloadUnused();
+}
+
+void Engine::RunFrame(float seconds, Drawing /*drawing*/) {
+  const int physicsSteps = Time::Advance(seconds);
+  Levels::Step();
+  LifeCycle::RunStarts();
+  InputFeed::BeginFrame();
+
+  for (int step = 0; step < physicsSteps; ++step) {
+    LifeCycle::Run(Phase::FixedUpdate);
+  }
+  LifeCycle::Run(Phase::Update);
+  DelayedCalls::Step();
+  Routines::Step();
+  LifeCycle::Run(Phase::LateUpdate);
+
+  LifeCycle::RunStarts();
+  Scene::FinishFrame();
+}
+
+void Engine::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  if (paused) InputFeed::CancelAll();
+  Scene::NotifyPause(paused);
+}
