@@ -182,7 +182,7 @@ def make():
             (parasol(PINK), 27.4, 32.5),
         ],
         "Hut": [(beach_hut(colour), x, 34) for colour, x in [(SKY, -6.6), (PINK, 13.0), (MINT, 14.7), (LILAC, 29.6)]],
-        "Palm": [(palm(), 0.2, 32), (palm().scale(-1, 1, 1), 11.0, 35), (palm(), 21.4, 34)],
+        "Palm": [(palm().scale(0.85), -1.2, 33), (palm().scale(-1, 1, 1), 11.0, 35), (palm().scale(0.85), 21.0, 34)],
         "Castle": [(sandcastle(), 3.3, 32), (sandcastle(), 23.4, 32)],
     }
     props = [

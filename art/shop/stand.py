@@ -175,7 +175,7 @@ def awning():
         return roof + tab + piping
 
     stripes = join(stripe([CORAL, "#fffaf0"][i % 2]).move(x=(i - 3.5) * width) for i in range(8))
-    return (stripes + beading(4.1, -0.08, BUTTER, 0.04)).move(z=WINDOW - 0.3)
+    return (stripes + beading(4.1, -0.14, BUTTER, 0.04)).move(z=WINDOW - 0.3)
 
 
 def cone_stand():

@@ -1,5 +1,7 @@
 """Small things that stand at the back of the counter, clear of the cone's lane."""
 
+import numpy as np
+
 from finishes import PAINTED, contact_shadow, gores
 from kit import curves, shapes
 from kit.mesh import PLAIN, join
@@ -12,7 +14,8 @@ def cup(colour):
 
 
 def flowers():
-    bloom = shapes.polygon(curves.rounded(curves.star(0.22, 0.07, 6), 0.1, 3, closed=True)).made_of(PAINTED)
+    petals = 0.1 + 0.085 * np.abs(np.sin(np.linspace(0, 6 * np.pi, 36, endpoint=False))) ** 0.6
+    bloom = shapes.polygon(curves.circle(1, 36) * petals[:, None]).made_of(PAINTED)
     eye = shapes.polygon(curves.circle(0.055, 10)).move(z=-0.02).paint(BUTTER).made_of(PAINTED)
     parts = [cup(CORAL)]
     for x, y, z, colour in [(-0.16, 0.62, -0.05, WHITE), (0.02, 0.84, 0.03, PINK), (0.16, 0.58, -0.08, LILAC)]:
