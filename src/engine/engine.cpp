@@ -12,12 +12,14 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "engine/render/render_types.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
 
 namespace {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() { RegisterRenderTypes(); }
 
 void OpenDataFolder(const std::string& folder) {
   if (Files::MakeFolder(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
@@ -45,7 +47,7 @@ Engine::~Engine() {
   Resources::UnloadUnused();
 }
 
-void Engine::RunFrame(float seconds, Drawing /*drawing*/) {
+void Engine::RunFrame(float seconds, Drawing drawing) {
   const int physicsSteps = Time::Advance(seconds);
   Levels::Step();
   LifeCycle::RunStarts();
@@ -60,6 +62,7 @@ void Engine::RunFrame(float seconds, Drawing /*drawing*/) {
   LifeCycle::Run(Phase::LateUpdate);
 
   LifeCycle::RunStarts();
+  if (drawing != Drawing::Skip) Rendering::DrawFrame();
   Scene::FinishFrame();
 }
 

@@ -1,0 +1,57 @@
+// The usual vertex stage, and what it hands to the fragment stage.
+
+VARYING vec2 vUv;        // with the main texture's scale and offset
+VARYING vec4 vColor;     // vertex colour x _Color x the renderer's colour, not premultiplied
+VARYING vec3 vNormal;    // as the camera sees it: x right, y up, z away
+VARYING vec3 vPosition;  // in model space
+
+#pragma defaults {"_Color": [1, 1, 1, 1], "_MainTex_ST": [1, 1, 0, 0]}
+#pragma variant _MainTex
+
+#ifdef VERTEX
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+
+uniform mat4 uModelViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTint;
+uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+uniform float _Outline;
+
+void main() {
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+  vColor = aColor * _Color * uTint;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vPosition = aPosition;
+#ifdef OUTLINE
+  gl_Position = uModelViewProjection * vec4(aPosition + aNormal * _Outline, 1.0);
+#else
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+#endif
+}
+
+#else
+
+out vec4 fragColor;  // premultiplied, as all textures are
+
+uniform sampler2D _MainTex;
+
+// Only the nearest mipmap is read; this bias picks the larger of the two, which keeps pictures crisp.
+const float kSharpen = -0.5;
+
+vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+
+// The main texture, if the material has one, tinted by vColor.
+vec4 BaseColor() {
+#ifdef USE_MainTex
+  return texture(_MainTex, vUv, kSharpen) * Premultiplied(vColor);
+#else
+  return Premultiplied(vColor);
+#endif
+}
+
+#endif

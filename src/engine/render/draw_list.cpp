@@ -1,0 +1,59 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+/// Whether a box, grown by `margin`, lies wholly beyond one of the six planes of the view.
+bool IsOutOfView(const Bounds& box, float margin, const Mat4& toClip) {
+  const Mat4 rows = glm::transpose(toClip);
+  const Vec4 center(box.Center(), 1);
+  const Vec3 reach = box.Size() / 2.F + margin;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+      if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void DrawList::Draw(const Camera& camera) {
+  const Mat4 view = camera.ViewMatrix();
+  const Mat4 projection = camera.ProjectionMatrix();
+  const Quat rotation = camera.Object().Rotation();
+
+  entries.clear();
+  for (Renderer* renderer : Renderer::All()) {
+    if (!camera.cullingMask.Contains(renderer->Object().layer) || renderer->Materials().empty()) continue;
+    const Renderer::Shape shape = renderer->CurrentShape(rotation);
+    if (shape.mesh)
+      Add(*renderer, {shape.mesh, 0, view * shape.toWorld, projection, shape.tint.value_or(renderer->color),
+                      shape.texture});
+  }
+  std::ranges::sort(entries, {}, &Entry::order);
+  for (const Entry& entry : entries) entry.material->Draw(entry.call);
+}
+
+void DrawList::Add(const Renderer& renderer, DrawCall call) {
+  const auto& materials = renderer.Materials();
+  const Bounds& box = call.mesh->LocalBounds();
+  const Mat4 toClip = call.projection * call.modelView;
+  const float distance = (call.modelView * Vec4(box.Center(), 1)).z;
+
+  for (; call.subMesh < call.mesh->SubMeshes().size(); ++call.subMesh) {
+    const Material* material = materials[std::min(call.subMesh, materials.size() - 1)].get();
+    if (!material || call.mesh->SubMeshes()[call.subMesh].empty()) continue;
+    const bool blended = material->Blend() != BlendMode::Opaque;
+    if ((blended && call.tint.a <= 0) || IsOutOfView(box, material->GetFloat("_Outline"), toClip)) continue;
+    entries.push_back({{material->renderQueue, renderer.sortingOrder, blended ? -distance : distance,
+                        renderer.Serial(), call.subMesh},
+                       material,
+                       call});
+  }
+}

@@ -1,0 +1,56 @@
+#include "engine/render/model.h"
+
+#include <algorithm>
+
+#include "engine/io/resources.h"
+#include "engine/render/gltf_importer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+template <class T>
+const T* FindNamed(const std::vector<T>& items, std::string_view name) {
+  const auto found = std::ranges::find(items, name, &T::name);
+  return found == items.end() ? nullptr : &*found;
+}
+
+/// `objects` holds the object made for each node of the model.
+void AddRenderer(const ModelNode& node, SceneObject& object, const std::vector<SceneObject*>& objects) {
+  if (!node.skin) {
+    MeshRenderer& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = node.mesh;
+    renderer.SetMaterials(node.materials);
+    return;
+  }
+  std::vector<Ref<SceneObject>> joints;
+  for (const Skin::Joint& joint : node.skin->joints) joints.emplace_back(objects[joint.node]);
+  SkinnedMeshRenderer& renderer = object.Add<SkinnedMeshRenderer>();
+  renderer.SetSkin(node.mesh, node.skin, std::move(joints));
+  renderer.SetMaterials(node.materials);
+}
+
+}  // namespace
+
+std::shared_ptr<Model> Model::Load(std::string_view name) {
+  const auto file = Resources::ReadBytes(fmt::format("{}.glb", name));
+  return file ? std::make_shared<Model>(ImportGltf(*file)) : nullptr;
+}
+
+const ModelNode* Model::FindNode(std::string_view name) const { return FindNamed(nodes, name); }
+
+const ModelClip* Model::FindClip(std::string_view name) const { return FindNamed(clips, name); }
+
+void Model::Place(SceneObject& root) const {
+  std::vector<SceneObject*> objects;
+  for (const ModelNode& node : nodes) {
+    SceneObject* object = &Scene::Create(node.name, node.parent < 0 ? &root : objects[node.parent]);
+    object->SetLocal(node.rest);
+    object->layer = root.layer;
+    objects.push_back(object);
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].mesh) AddRenderer(nodes[i], *objects[i], objects);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+class Overlay;
+
+/// Draws the frame and shows it.
+namespace Rendering {
+
+/// `makeCurrent` must leave an OpenGL ES 3.0 context current, or throw. It is called once, before the first
+/// thing is drawn, so a run that draws nothing needs no context.
+void SetContextSource(std::function<void()> makeCurrent);
+
+/// Draws every enabled camera, and then the overlay, into a picture of the screen's size.
+void DrawFrame();
+
+/// Raised by `DrawFrame` after the last camera.
+inline Event<Overlay&> OnOverlay;
+
+/// Copies the last frame to this area of the window, in pixels, and fills the rest with side bars.
+void Present(const Rect& windowArea);
+
+/// The last frame, in RGB.
+Image Capture();
+
+}  // namespace Rendering

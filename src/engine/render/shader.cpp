@@ -1,0 +1,133 @@
+#include "engine/render/shader.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+#include "engine/core/text.h"
+#include "engine/io/resources.h"
+
+namespace {
+
+/// What follows `directive` on a line that starts with it.
+std::optional<std::string_view> After(std::string_view directive, std::string_view line) {
+  return line.starts_with(directive) ? std::optional(line.substr(directive.size())) : std::nullopt;
+}
+
+std::string FirstLogLine(GLuint object, decltype(&glGetShaderInfoLog) getLog) {
+  std::array<char, 512> log{};
+  getLog(object, log.size(), nullptr, log.data());
+  const std::string_view text = log.data();
+  return std::string(text.substr(0, text.find('\n')));
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+  const char* const parts[] = {"#version 300 es\nprecision highp float;\n",
+                               stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
+                                                         : "#define FRAGMENT\n#define VARYING in\n",
+                               source.c_str()};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, std::size(parts), parts, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // it lasts as long as the program
+
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) throw ContentError("{}", FirstLogLine(shader, glGetShaderInfoLog));
+}
+
+int FloatCount(GLenum type) {
+  switch (type) {
+    case GL_SAMPLER_2D:
+      return 0;
+    case GL_FLOAT:
+      return 1;
+    case GL_FLOAT_VEC2:
+      return 2;
+    case GL_FLOAT_VEC3:
+      return 3;
+    case GL_FLOAT_VEC4:
+      return 4;
+    default:
+      throw ContentError("a property must be a float, a vector or a sampler2D");
+  }
+}
+
+std::vector<ShaderProgram::Property> FindProperties(GLuint program) {
+  std::vector<ShaderProgram::Property> properties;
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    std::array<char, 128> name{};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, i, name.size(), nullptr, &size, &type, name.data());
+    if (name[0] == '_')
+      properties.push_back({name.data(), glGetUniformLocation(program, name.data()), FloatCount(type)});
+  }
+  return properties;
+}
+
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Load(std::string_view name) {
+  const auto text = Resources::ReadBytes(fmt::format("{}.shader", name));
+  if (!text) return nullptr;
+  const auto shader = std::make_shared<Shader>();
+  shader->name = name;
+  std::set<std::string> included;
+  shader->Append(*text, included);
+  return shader;
+}
+
+void Shader::Append(std::string_view text, std::set<std::string>& included) {
+  for (const auto& line : Split(text, '\n')) {
+    if (const auto quoted = After("#include \"", line)) {
+      const std::string file = fmt::format("{}.glsl", quoted->substr(0, quoted->find('"')));
+      if (!included.insert(file).second) continue;
+      const auto content = Resources::ReadBytes(file);
+      if (!content) throw ContentError("there is no \"{}\" to include", file);
+      Append(*content, included);
+    } else if (const auto settings = After("#pragma defaults ", line)) {
+      defaults.push_back(DataFile::Parse(*settings));
+    } else if (const auto property = After("#pragma variant ", line)) {
+      variantProperties.emplace_back(*property);
+    } else {
+      source.append(line).append("\n");
+    }
+  }
+}
+
+ShaderProgram& Shader::Program(uint32_t variant, bool outline) {
+  const std::pair key(variant, outline);
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+
+  std::string defines = outline ? "#define OUTLINE\n" : "";
+  for (size_t bit = 0; bit < variantProperties.size(); ++bit) {
+    if (variant >> bit & 1) defines += fmt::format("#define USE{}\n", variantProperties[bit]);
+  }
+  try {
+    Build(programs[key], defines);
+  } catch (const ContentError& error) {
+    programs.erase(key);
+    throw ContentError("{}: {}", name, error.what());
+  }
+  return programs[key];
+}
+
+void Shader::Build(ShaderProgram& program, const std::string& defines) const {
+  const GLuint id = program.program.Id();
+  AttachStage(id, GL_VERTEX_SHADER, defines + source);
+  AttachStage(id, GL_FRAGMENT_SHADER, defines + source);
+  glLinkProgram(id);
+  GLint linked = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));
+
+  program.properties = FindProperties(id);
+  program.modelViewProjection = glGetUniformLocation(id, "uModelViewProjection");
+  program.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
+  program.tint = glGetUniformLocation(id, "uTint");
+  program.time = glGetUniformLocation(id, "uTime");
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "engine/render/gpu.h"
+
+/// One compiled variant of a shader.
+struct ShaderProgram {
+  /// A uniform whose name starts with an underscore, which a material supplies.
+  struct Property {
+    std::string name;
+    int location = -1;
+    /// 1 to 4; 0 for a texture.
+    int floats = 0;
+  };
+
+  GpuObject program{GpuObject::Kind::Program};
+  std::vector<Property> properties;
+  // Where the engine's own uniforms are; -1 when unused.
+  int modelViewProjection = -1;
+  int normalMatrix = -1;
+  int tint = -1;
+  int time = -1;
+};
+
+/// Both stages of a GLSL ES 3.00 program in one file. README.md in this folder describes the format.
+class Shader {
+ public:
+  /// The resource NAME.shader.
+  static std::shared_ptr<Shader> Load(std::string_view name);
+
+  const std::string& Name() const { return name; }
+  /// The settings that every material of this shader starts with.
+  const std::vector<DataFile>& Defaults() const { return defaults; }
+  /// The properties that select a variant when they are set; the first is bit 0 of a variant's number.
+  const std::vector<std::string>& VariantProperties() const { return variantProperties; }
+
+  /// Compiles on first use, and throws a `ContentError` when that fails.
+  ShaderProgram& Program(uint32_t variant, bool outline);
+
+ private:
+  void Append(std::string_view text, std::set<std::string>& included);
+  void Build(ShaderProgram& program, const std::string& defines) const;
+
+  std::string name;
+  std::string source;
+  std::vector<DataFile> defaults;
+  std::vector<std::string> variantProperties;
+  std::map<std::pair<uint32_t, bool>, ShaderProgram> programs;
+};

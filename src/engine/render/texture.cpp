@@ -1,0 +1,150 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/io/resources.h"
+#include "engine/render/render_texture.h"
+
+namespace {
+
+int liveCount = 0;
+
+TextureOptions LoadOptions(std::string_view name) {
+  const auto file = Resources::ReadData(fmt::format("{}.texture.json", name));
+  if (!file) return {.mipmaps = true};
+  const Data data = file->Root();
+  data.AllowOnly({"wrap", "filter", "mipmaps", "readable"});
+  return {data.Get("wrap", TextureWrap::Clamp), data.Get("filter", TextureFilter::Linear),
+          data.Get("mipmaps", true), data.Get("readable", false)};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+/// A part of the image as the GPU keeps it. Filtering premultiplied colours leaves no dark fringes.
+std::vector<uint8_t> PremultipliedPart(const Image& image, const PixelRect& area) {
+  const size_t pixelSize = size_t(image.Format());
+  std::vector<uint8_t> bytes;
+  bytes.reserve(pixelSize * area.width * area.height);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const auto row = image.Row(y).subspan(area.x * pixelSize, area.width * pixelSize);
+    bytes.insert(bytes.end(), row.begin(), row.end());
+  }
+  if (image.Format() != PixelFormat::Rgba) return bytes;
+  for (size_t i = 0; i < bytes.size(); i += 4) {
+    const int alpha = bytes[i + 3];
+    if (alpha == 255) continue;
+    for (size_t channel = i; channel < i + 3; ++channel)
+      bytes[channel] = uint8_t((bytes[channel] * alpha + 127) / 255);
+  }
+  return bytes;
+}
+
+GLenum GlFormat(PixelFormat format) {
+  if (format == PixelFormat::Alpha) return GL_RED;
+  return format == PixelFormat::Rgb ? GL_RGB : GL_RGBA;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width(width), height(height) { ++liveCount; }
+
+Texture::Texture(Image image, const TextureOptions& options) : Texture(0, 0) {
+  this->options = options;
+  SetImage(std::move(image));
+}
+
+Texture::~Texture() { --liveCount; }
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+  for (const std::string_view extension : {"png", "jpg"}) {
+    const auto file = Resources::ReadBytes(fmt::format("{}.{}", name, extension));
+    if (!file) continue;
+    auto image = Image::Decode(*file);
+    if (!image) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
+    const auto texture = std::make_shared<Texture>(std::move(*image), LoadOptions(name));
+    texture->name = name.substr(name.rfind('/') + 1);
+    return texture;
+  }
+  if (Resources::PathOf(fmt::format("{}.target.json", name))) return Resources::Load<RenderTexture>(name);
+  return nullptr;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = std::make_shared<Texture>(Image(1, 1, PixelFormat::Rgba, Color32::From(kWhite)));
+  return white;
+}
+
+int Texture::LiveCount() { return liveCount; }
+
+void Texture::MakeUnreadable() {
+  options.readable = false;
+  if (IsEmpty(pending)) pixels = {};
+}
+
+Image& Texture::Pixels() {
+  if (!options.readable) throw std::logic_error(fmt::format("The texture \"{}\" is not readable", name));
+  return pixels;
+}
+
+void Texture::Apply(const PixelRect& changed) {
+  PixelRect inside{std::max(changed.x, 0), std::max(changed.y, 0)};
+  inside.width = std::min(changed.x + changed.width, pixels.Width()) - inside.x;
+  inside.height = std::min(changed.y + changed.height, pixels.Height()) - inside.y;
+  if (!IsEmpty(inside)) pending = IsEmpty(pending) ? inside : Union(pending, inside);
+}
+
+void Texture::SetImage(Image image) {
+  pixels = std::move(image);
+  width = pixels.Width();
+  height = pixels.Height();
+  allocated = false;
+  pending = {0, 0, width, height};
+}
+
+void Texture::Bind(int unit, TextureWrap wrap) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, gpuTexture.Id());
+  if (!allocated) Allocate();
+  if (!IsEmpty(pending)) Upload();
+  if (sampling != std::pair(wrap, options.filter)) SetSampling(wrap);
+}
+
+void Texture::Allocate() {
+  const GLenum format = GlFormat(pixels.Format());
+  const bool alphaOnly = pixels.Format() == PixelFormat::Alpha;
+  glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : format, width, height, 0, format, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_RED : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_RED : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+  allocated = true;
+}
+
+void Texture::Upload() {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height,
+                  GlFormat(pixels.Format()), GL_UNSIGNED_BYTE, PremultipliedPart(pixels, pending).data());
+  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  pending = {};
+  if (!options.readable) pixels = {};
+}
+
+void Texture::SetSampling(TextureWrap wrap) {
+  const bool smooth = options.filter == TextureFilter::Linear;
+  const GLint magnify = smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  smooth && options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+  sampling = {wrap, options.filter};
+}

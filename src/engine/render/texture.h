@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum_names.h"
+#include "engine/render/gpu.h"
+#include "engine/render/image.h"
+
+BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
+BOOST_DEFINE_ENUM_CLASS(TextureFilter, Nearest, Linear)
+
+struct TextureOptions {
+  TextureWrap wrap = TextureWrap::Clamp;
+  TextureFilter filter = TextureFilter::Linear;
+  bool mipmaps = false;
+  /// Keeps the pixels in memory after they have gone to the GPU.
+  bool readable = false;
+};
+
+/// A picture to draw with. It goes to the GPU when first drawn, so making one needs no GL context. Shaders
+/// see its colours premultiplied by alpha, and an alpha-only texture as white.
+class Texture {
+ public:
+  explicit Texture(Image image, const TextureOptions& options = {});
+  Texture(const Texture&) = delete;
+  virtual ~Texture();
+
+  /// The resource NAME.png or NAME.jpg, with mipmaps. NAME.texture.json beside it may set the options.
+  /// The name may also be that of a `RenderTexture`.
+  static std::shared_ptr<Texture> Load(std::string_view name);
+  /// One white pixel.
+  static const std::shared_ptr<Texture>& White();
+  static int LiveCount();
+
+  /// For a resource, its file name without folder or extension.
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return Vec2(width, height); }
+
+  const TextureOptions& Options() const { return options; }
+  void SetWrap(TextureWrap wrap) { options.wrap = wrap; }
+  void SetFilter(TextureFilter filter) { options.filter = filter; }
+
+  bool IsReadable() const { return options.readable; }
+  void MakeUnreadable();
+  /// The pixels of a readable texture. Changes to them show after `Apply`.
+  Image& Pixels();
+  void Apply() { Apply({0, 0, width, height}); }
+  /// Sends only this part to the GPU, at the next draw.
+  void Apply(const PixelRect& changed);
+  /// Replaces the picture, its size and its format.
+  void SetImage(Image image);
+
+  /// Makes this the texture of a GL texture unit, uploading what has changed.
+  virtual void Bind(int unit, TextureWrap wrap);
+
+ protected:
+  /// A texture with no pixels in memory, for the GPU to fill.
+  Texture(int width, int height);
+  unsigned GpuId() { return gpuTexture.Id(); }
+
+ private:
+  void Allocate();
+  void Upload();
+  void SetSampling(TextureWrap wrap);
+
+  std::string name;
+  int width;
+  int height;
+  TextureOptions options;
+  Image pixels;
+  PixelRect pending;
+  bool allocated = false;
+  std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
+  GpuObject gpuTexture{GpuObject::Kind::Texture};
+};
