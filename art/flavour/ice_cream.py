@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import palette, shapes
+from kit import curves, palette, shapes
 from kit.mesh import smoothstep
 
 # (radius, y, how much the ring ruffles, how deep it lies in shade), from the underside up.
@@ -19,11 +19,11 @@ TUB_CORNER = 0.16
 FULL_TUB = 11
 
 
-def scoop(segments=40):
-    """Half a unit across, about its centre: a lumpy dome on a ruffled skirt."""
-    radius, y, ruffle, shade = np.array(SCOOP_PROFILE).T[:, :, None]
+def scoop(segments=40, smoothness=1):
+    """Half a unit across, about its centre: a lumpy dome on a ruffled skirt, with a frill to every 4 * `smoothness` segments."""
+    radius, y, ruffle, shade = curves.spline(SCOOP_PROFILE, smoothness).T[:, :, None]
     angle = np.linspace(-np.pi, np.pi, segments + 1)
-    frill = np.abs(np.sin(np.arange(segments + 1) * np.pi / 4)) - 0.6
+    frill = np.abs(np.sin(np.arange(segments + 1) * np.pi / (4 * smoothness))) - 0.6
     angle = angle + 0.06 * np.sin(3 * angle)
     radius = radius * (1 + ruffle * (0.1 * frill + 0.015 * np.sin(3 * angle + 1)))
     y = y + ruffle * (0.007 * np.sin(4 * angle + 2) + 0.42 * frill * (y + 0.128))

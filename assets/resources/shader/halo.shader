@@ -1,0 +1,14 @@
+// A soft, pale glow in the shape of the mesh, fading towards its edge.
+
+#include "shader/include/mesh"
+
+#pragma defaults {"blend": "Alpha"}
+
+#ifdef FRAGMENT
+
+void main() {
+  float strength = 0.75 * smoothstep(0.25, 0.9, -normalize(vNormal).z);
+  fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.75), 1.0) * strength;
+}
+
+#endif
