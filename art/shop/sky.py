@@ -1,24 +1,16 @@
-"""The sky quad, the sun and clouds, and the frames of the sea."""
+"""The sun and clouds, and the frames of the sea."""
 
 import numpy as np
 
-from finishes import PAINTED, fill
+from finishes import fill
 from kit import resource_path
 from kit.drawing import draw, path_data, save_sprites
-from kit.mesh import Mesh
-from kit.model import Node, save_model
 from kit.palette import BUTTER, CORAL, WHITE, mix
 from sticker import flat, oval, placed, slab, star, stroke
 
 SEA_FRAMES = 40
 SEA_WIDTH, SEA_HEIGHT = 384, 128
 SAND = "#ffe6ae"
-
-
-def sky_quad():
-    """A unit square. SkyQuad keeps the even vertices white and tints the odd ones, so those are the top."""
-    corners = [(-0.5, -0.5, 0), (-0.5, 0.5, 0), (0.5, -0.5, 0), (0.5, 0.5, 0)]
-    return Mesh.of(corners, [(0, 1, 3), (0, 3, 2)]).made_of(PAINTED)
 
 
 def sun():
@@ -70,7 +62,6 @@ def sea(phase):
 
 
 def make():
-    save_model("model/shop/sky", Node("Sky", sky_quad()))
     clouds = [
         [(-42, 14), (-20, 23), (10, 27), (40, 16)],
         [(-34, 15), (-6, 26), (26, 19), (46, 11)],
