@@ -1,0 +1,58 @@
+#include "engine/physics/collider_2d.h"
+
+#include <algorithm>
+
+#include "engine/physics/contact_delivery.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+
+void Collider2D::Describe(Type<Collider2D>& type) {
+  type.Base<ColliderBase>().Field("offset", &Collider2D::offset);
+}
+
+Collider2D::Collider2D() : ColliderBase(Physics2D::World()) {}
+
+Rigidbody2D* Collider2D::AttachedBody() const { return Object().GetInParent<Rigidbody2D>(); }
+
+Pose Collider2D::FlatPose() const {
+  return Pose{Object().TransformPoint(Vec3(offset, 0)), Object().Rotation()}.Flattened();
+}
+
+PlacedShape Collider2D::PlaceOutline(std::vector<Vec2> outline) const {
+  const Pose pose = FlatPose();
+  const Quat back = Inverse(pose.rotation);
+  for (Vec2& point : outline) point = Rotate(back, Object().WorldMatrix() * Vec4(point, 0, 0));
+  return {PolygonShape{std::move(outline)}, pose};
+}
+
+void Collider2D::Report(const ContactReport& contact, SceneObject& object) {
+  using Listener = ContactListener2D;
+  constexpr ContactDelivery<Listener, Collider2D> kDeliver{
+      {&Listener::OnCollisionEnter2D, &Listener::OnCollisionStay2D, &Listener::OnCollisionExit2D},
+      &Listener::OnTriggerEnter2D,
+      &Listener::OnTriggerStay2D,
+      &Listener::OnTriggerExit2D};
+  kDeliver(contact, *this, object);
+}
+
+void CircleCollider2D::Describe(Type<CircleCollider2D>& type) {
+  type.Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
+}
+
+PlacedShape CircleCollider2D::Place() const {
+  const Vec3 radii = glm::abs(Object().WorldScale() * radius);
+  return {SphereShape{std::max(radii.x, radii.y)}, FlatPose()};
+}
+
+void BoxCollider2D::Describe(Type<BoxCollider2D>& type) {
+  type.Base<Collider2D>().Field("size", &BoxCollider2D::size);
+}
+
+PlacedShape BoxCollider2D::Place() const {
+  const Vec2 half = size / 2.F;
+  return PlaceOutline({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+}
+
+void PolygonCollider2D::Describe(Type<PolygonCollider2D>& type) {
+  type.Base<Collider2D>().Field("points", &PolygonCollider2D::points);
+}

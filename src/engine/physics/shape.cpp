@@ -1,0 +1,84 @@
+#include "engine/physics/shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/render/mesh.h"
+
+namespace {
+
+constexpr float kTolerance = 2e-4F;
+
+template <class Vector>
+bool Near(Vector a, Vector b) {
+  return glm::distance(a, b) <= kTolerance;
+}
+
+bool Same(const SphereShape& a, const SphereShape& b) { return Near(a.radius, b.radius); }
+
+bool Same(const BoxShape& a, const BoxShape& b) { return Near(a.halfSize, b.halfSize); }
+
+bool Same(const MeshShape& a, const MeshShape& b) {
+  return a.mesh == b.mesh && a.convex == b.convex && Near(a.scale, b.scale);
+}
+
+bool Same(const PolygonShape& a, const PolygonShape& b) {
+  return std::ranges::equal(a.points, b.points, Near<Vec2>);
+}
+
+Bounds Around(const SphereShape& sphere) { return {Vec3(-sphere.radius), Vec3(sphere.radius)}; }
+
+Bounds Around(const BoxShape& box) { return {-box.halfSize, box.halfSize}; }
+
+Bounds Around(const MeshShape& shape) {
+  if (!shape.mesh) return {};
+  const Vec3 a = shape.mesh->LocalBounds().min * shape.scale;
+  const Vec3 b = shape.mesh->LocalBounds().max * shape.scale;
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+Bounds Around(const PolygonShape& polygon) {
+  if (polygon.points.empty()) return {};
+  Bounds bounds{Vec3(polygon.points[0], 0), Vec3(polygon.points[0], 0)};
+  for (const Vec2 point : polygon.points) bounds.Include(Vec3(point, 0));
+  return bounds;
+}
+
+}  // namespace
+
+Pose Pose::operator*(const Pose& inner) const {
+  return {position + rotation * inner.position, rotation * inner.rotation};
+}
+
+Pose Pose::Inverted() const {
+  const Quat back = glm::conjugate(rotation);
+  return {back * -position, back};
+}
+
+Pose Pose::Flattened() const {
+  const Vec3 right = rotation * kRight;
+  return {Vec3(Vec2(position), 0), glm::angleAxis(std::atan2(right.y, right.x), kForward)};
+}
+
+Bounds PlacedShape::WorldBounds() const {
+  const Quat rotation = std::holds_alternative<SphereShape>(shape) ? kNoRotation : pose.rotation;
+  return LocalBounds(shape).Transformed(Transform{pose.position, rotation}.Matrix());
+}
+
+Bounds LocalBounds(const Shape& shape) {
+  return std::visit([](const auto& form) { return Around(form); }, shape);
+}
+
+bool IsCollapsed(const Shape& shape) { return Near(LocalBounds(shape).Size(), Vec3(0)); }
+
+bool Alike(const Pose& a, const Pose& b) {
+  const Quat turn = glm::conjugate(a.rotation) * b.rotation;
+  return Near(a.position, b.position) && Near(Vec3(turn.x, turn.y, turn.z), Vec3(0));
+}
+
+bool Alike(const Shape& a, const Shape& b) {
+  return a.index() == b.index() &&
+         std::visit([&]<class Form>(const Form& form) { return Same(form, std::get<Form>(b)); }, a);
+}
