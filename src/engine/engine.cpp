@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/application.h"
 #include "engine/core/delayed_calls.h"
 #include "engine/core/random.h"
@@ -12,6 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/levels.h"
@@ -19,7 +24,11 @@
 
 namespace {
 
-void RegisterEngineTypes() { RegisterRenderTypes(); }
+void RegisterEngineTypes() {
+  RegisterAudioTypes();
+  RegisterPhysicsTypes();
+  RegisterRenderTypes();
+}
 
 void OpenDataFolder(const std::string& folder) {
   if (Files::MakeFolder(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
@@ -42,6 +51,7 @@ Engine::~Engine() {
   Scene::NotifyQuit();
   Levels::Clear();
   Scene::Clear();
+  Audio::SetOutput(nullptr);
   Routines::Clear();
   DelayedCalls::Clear();
   Resources::UnloadUnused();
@@ -55,6 +65,8 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
 
   for (int step = 0; step < physicsSteps; ++step) {
     LifeCycle::Run(Phase::FixedUpdate);
+    Physics::Step();
+    Physics2D::Step();
   }
   LifeCycle::Run(Phase::Update);
   DelayedCalls::Step();
@@ -64,10 +76,12 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
   LifeCycle::RunStarts();
   if (drawing != Drawing::Skip) Rendering::DrawFrame();
   Scene::FinishFrame();
+  Audio::Update();
 }
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
   if (paused) InputFeed::CancelAll();
   Scene::NotifyPause(paused);
+  Audio::SetPaused(paused);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <deque>
 #include <future>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-class Mixer;
-struct Voice;
+#include "engine/audio/mixer.h"
 
 /// Runs every sound by the engine's real-time clock, so the game behaves the same with or without a device.
 class Audio {

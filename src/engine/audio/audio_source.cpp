@@ -80,7 +80,8 @@ void AudioSource::StopClip() {
   std::erase(voices, std::exchange(clipVoice, nullptr));
 }
 
-std::shared_ptr<Voice> AudioSource::StartVoice(std::shared_ptr<AudioClip> sound, bool looping, float position) {
+std::shared_ptr<Voice> AudioSource::StartVoice(std::shared_ptr<AudioClip> sound, bool looping,
+                                               float position) {
   std::erase_if(voices, [](const auto& voice) { return !voice->IsPlaying(); });
   return voices.emplace_back(Audio::Start({std::move(sound), volume, pitch, looping, position}));
 }

@@ -130,9 +130,9 @@ std::unique_ptr<Mixer> Mixer::OpenDevice() {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-  auto device = Device::Start(
-      alcLoopbackOpenDeviceSOFT(nullptr),
-      {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+  auto device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr),
+                              {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
   return std::unique_ptr<Mixer>(device ? new Mixer(std::move(device)) : nullptr);
 }
 

@@ -35,7 +35,8 @@ struct VorbisDecoder::File {
 
 VorbisDecoder::VorbisDecoder(std::string_view bytes) : file(std::make_unique<File>()) {
   file->bytes = bytes;
-  if (ov_open_callbacks(file.get(), &file->vorbis, nullptr, 0, {File::Read, File::Seek, nullptr, File::Tell})) {
+  if (ov_open_callbacks(file.get(), &file->vorbis, nullptr, 0,
+                        {File::Read, File::Seek, nullptr, File::Tell})) {
     throw ContentError("not an Ogg Vorbis file");
   }
   if (Channels() > 2) throw ContentError("has {} channels; use mono or stereo", Channels());
@@ -62,8 +63,9 @@ std::size_t VorbisDecoder::Read(std::span<std::int16_t> samples) {
   std::size_t filled = 0;
   while (filled < samples.size()) {
     const auto rest = samples.subspan(filled);
-    const long bytes = ov_read(&file->vorbis, reinterpret_cast<char*>(rest.data()),
-                               static_cast<int>(rest.size_bytes()), kBigEndian, kSampleBytes, kSigned, nullptr);
+    const long bytes =
+        ov_read(&file->vorbis, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
+                kBigEndian, kSampleBytes, kSigned, nullptr);
     if (bytes <= 0) break;
     filled += bytes / kSampleBytes;
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kSkin = 0.005F;       // half the thickness of a flat shape, and the margin around a mesh
+constexpr float kSkin = 0.005F;  // half the thickness of a flat shape, and the margin around a mesh
 constexpr float kTouchingGap = 0.005F;
 constexpr float kFastestSpin = 7;     // radians a second
 constexpr float kSlowestBounce = 1;   // units a second

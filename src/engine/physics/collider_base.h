@@ -19,7 +19,8 @@ struct ContactReport {
 };
 
 /// What 3D and 2D colliders share. A collider follows its object's placement and its own fields, and
-/// `SetEnabled` switches it. It is part of the nearest body on its object or above; with none it is an obstacle.
+/// `SetEnabled` switches it. It is part of the nearest body on its object or above; with none it is an
+/// obstacle.
 class ColliderBase : public Component {
  public:
   static void Describe(Type<ColliderBase>& type);
@@ -29,7 +30,8 @@ class ColliderBase : public Component {
 
   /// A trigger stops nothing. It reports what overlaps it, provided that one of the two has a body.
   bool isTrigger = false;
-  /// Two surfaces rub with the geometric mean of their frictions and bounce as the bouncier one does (0 to 1).
+  /// Two surfaces rub with the geometric mean of their frictions and bounce as the bouncier one does (0 to
+  /// 1).
   float friction = 0.5F;
   float bounciness = 0;
 

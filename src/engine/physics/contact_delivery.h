@@ -10,8 +10,8 @@ struct ContactDelivery {
 
   /// Calls the running listeners on `object`.
   void operator()(const ContactReport& contact, ColliderKind& own, SceneObject& object) const {
-    const BasicCollision<ColliderKind> collision{static_cast<ColliderKind*>(contact.other), &own, contact.point,
-                                                 contact.normal, contact.relativeVelocity};
+    const BasicCollision<ColliderKind> collision{static_cast<ColliderKind*>(contact.other), &own,
+                                                 contact.point, contact.normal, contact.relativeVelocity};
     for (Component* component : object.GetAll<Component>()) {
       auto* listener = dynamic_cast<Listener*>(component);
       if (!listener || !component->IsRunning()) continue;

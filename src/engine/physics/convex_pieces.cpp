@@ -36,7 +36,8 @@ bool IsConvex(const Outline& outline) {
 std::optional<std::size_t> FindEar(const Outline& outline) {
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const Corner corner(outline, i);
-    if (corner.IsConvex() && std::ranges::none_of(outline, [&](Vec2 p) { return corner.Covers(p); })) return i;
+    if (corner.IsConvex() && std::ranges::none_of(outline, [&](Vec2 p) { return corner.Covers(p); }))
+      return i;
   }
   return std::nullopt;
 }

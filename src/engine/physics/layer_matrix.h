@@ -6,8 +6,8 @@
 
 /// Which layers' colliders touch, as collisions and as triggers. Rays do not consult it.
 ///
-/// It is written {"layer": mask, ...}: a listed layer touches only the layers of its mask, and two listed layers
-/// must each name the other. Layers that are not listed touch each other.
+/// It is written {"layer": mask, ...}: a listed layer touches only the layers of its mask, and two listed
+/// layers must each name the other. Layers that are not listed touch each other.
 class LayerMatrix {
  public:
   /// Everything touches everything.

@@ -86,8 +86,8 @@ std::optional<SurfaceHit> Hit(const Ray& ray, const MeshShape& shape) {
   int face = 0;
   for (const Mesh::Indices& indices : shape.mesh->SubMeshes()) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3, ++face) {
-      const auto hit =
-          HitTriangle(ray, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], shape.scale);
+      const auto hit = HitTriangle(ray, vertices[indices[i]], vertices[indices[i + 1]],
+                                   vertices[indices[i + 2]], shape.scale);
       if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
       nearest = hit;
       nearest->faceIndex = face;

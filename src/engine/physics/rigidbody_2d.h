@@ -3,7 +3,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/physics/rigidbody_base.h"
 
-/// Neither a kinematic nor a static body is moved by physics. A static one also counts as no body to triggers.
+/// Neither a kinematic nor a static body is moved by physics. A static one also counts as no body to
+/// triggers.
 BOOST_DEFINE_ENUM_CLASS(BodyType, Dynamic, Kinematic, Static)
 
 /// A 2D body, made of the 2D colliders on its object and below it. It moves in x and y and turns about z; the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 
@@ -15,7 +16,8 @@ constexpr float kShortestStride = 0.04F;
 constexpr int kMostSubsteps = 8;
 
 bool Overlap(const Bounds& a, const Bounds& b, float reach = 0) {
-  return glm::all(glm::lessThanEqual(a.min - reach, b.max)) && glm::all(glm::lessThanEqual(b.min - reach, a.max));
+  return glm::all(glm::lessThanEqual(a.min - reach, b.max)) &&
+         glm::all(glm::lessThanEqual(b.min - reach, a.max));
 }
 
 bool AlikeFixtures(const Solver::Fixture& a, const Solver::Fixture& b) {
@@ -95,7 +97,8 @@ void Simulation::Follow(ColliderState& collider) {
     collider.placed.shape = std::move(placed.shape);
     collider.isTrigger = component.isTrigger;
     fixture.surface = surface;
-    fixture.geometry = IsCollapsed(collider.placed.shape) ? nullptr : solver->MakeGeometry(collider.placed.shape);
+    fixture.geometry =
+        IsCollapsed(collider.placed.shape) ? nullptr : solver->MakeGeometry(collider.placed.shape);
   }
   if (changed || moved) {
     collider.placed.pose = placed.pose;
@@ -151,7 +154,8 @@ void Simulation::Rebuild(BodyState& body, const Pose& pose) {
   for (const ColliderState* collider : body.colliders) {
     if (!collider->isTrigger) fixtures.push_back(collider->fixture);
   }
-  if (body.moving && dynamics == body.dynamics && std::ranges::equal(fixtures, body.fixtures, AlikeFixtures)) {
+  if (body.moving && dynamics == body.dynamics &&
+      std::ranges::equal(fixtures, body.fixtures, AlikeFixtures)) {
     return;
   }
 
