@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/application.h"
@@ -21,6 +22,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterAnimationTypes();
 }
 
 void OpenDataFolder(const std::string& folder) {
@@ -52,6 +55,7 @@ Engine::~Engine() {
   Levels::Clear();
   Scene::Clear();
   Audio::SetOutput(nullptr);
+  Tweens::Clear();
   Routines::Clear();
   DelayedCalls::Clear();
   Resources::UnloadUnused();
@@ -71,6 +75,8 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
   LifeCycle::Run(Phase::Update);
   DelayedCalls::Step();
   Routines::Step();
+  Tweens::Step();
+  LifeCycle::Run(Phase::AnimationUpdate);
   LifeCycle::Run(Phase::LateUpdate);
 
   LifeCycle::RunStarts();

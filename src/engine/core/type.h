@@ -10,17 +10,23 @@
 #include "engine/core/ref.h"
 
 /// The one optional argument of a call by name.
-struct Argument : std::variant<std::monostate, bool, int, float, std::string, Vec3> {
+struct Argument : std::variant<std::monostate, bool, int, float, std::string, Vec3, Ref<Tracked>> {
   using variant::variant;
 
   static Argument Read(const Data& data);
 
   bool IsNone() const { return index() == 0; }
 
-  /// Throws a `ContentError` when it holds something else. A whole number serves as a float.
+  /// Throws a `ContentError` when it holds something else. A whole number serves as a float. An object
+  /// or component is read as a pointer, which is null once it has been destroyed.
   template <class T>
   T As() const {
-    if (const T* held = std::get_if<T>(this)) return *held;
+    if constexpr (std::is_pointer_v<T>) {
+      const auto* held = std::get_if<Ref<Tracked>>(this);
+      if (held && (!*held || dynamic_cast<T>(held->Get()))) return dynamic_cast<T>(held->Get());
+    } else if (const T* held = std::get_if<T>(this)) {
+      return *held;
+    }
     if constexpr (std::same_as<T, float>) {
       if (const int* held = std::get_if<int>(this)) return static_cast<float>(*held);
     }

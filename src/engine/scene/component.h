@@ -92,13 +92,16 @@ class Component : public Tracked {
   /// Before each physics step, which lasts `Time::kFixedDelta`.
   virtual void FixedUpdate() { LifeCycle::OptOut(*this, Phase::FixedUpdate); }
   virtual void Update() { LifeCycle::OptOut(*this, Phase::Update); }
+  /// After the frame's updates and tweens: where animation poses its objects.
+  virtual void AnimationUpdate() { LifeCycle::OptOut(*this, Phase::AnimationUpdate); }
   /// After the frame's updates, tweens and animation.
   virtual void LateUpdate() { LifeCycle::OptOut(*this, Phase::LateUpdate); }
 
   void UpdateState();
   void End();
 
-  std::array<int, kPhaseCount> places{LifeCycle::kUnlisted, LifeCycle::kUnlisted, LifeCycle::kUnlisted};
+  std::array<int, kPhaseCount> places{LifeCycle::kUnlisted, LifeCycle::kUnlisted, LifeCycle::kUnlisted,
+                                      LifeCycle::kUnlisted};
   SceneObject* object = nullptr;
   const TypeInfo* type = nullptr;
   bool enabled = true;

@@ -37,6 +37,8 @@ void LifeCycle::Run(Phase phase) {
       return CallEach<&Component::FixedUpdate>(index);
     case Phase::Update:
       return CallEach<&Component::Update>(index);
+    case Phase::AnimationUpdate:
+      return CallEach<&Component::AnimationUpdate>(index);
     case Phase::LateUpdate:
       return CallEach<&Component::LateUpdate>(index);
   }

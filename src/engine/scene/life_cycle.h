@@ -2,8 +2,8 @@
 
 class Component;
 
-enum class Phase { FixedUpdate, Update, LateUpdate };
-inline constexpr int kPhaseCount = 3;
+enum class Phase { FixedUpdate, Update, AnimationUpdate, LateUpdate };
+inline constexpr int kPhaseCount = 4;
 
 /// The lists of components that wait for their start or take part in a phase of the frame.
 class LifeCycle {
