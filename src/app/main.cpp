@@ -1,0 +1,27 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <exception>
+#include <random>
+
+#include "app/app.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "platform/game_window.h"
+
+int main(int argc, char** argv) {
+  Options options{.seed = std::random_device()()};
+  CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");
+  if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
+
+  try {
+    GameWindow window(options.size, options.fullscreen);
+    App app(options);
+    Audio::OpenDevice();
+    window.Run(app.engine);
+    return 0;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,145 @@
+#include "platform/game_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/rendering.h"
+#include "platform/game_area.h"
+
+namespace {
+
+constexpr std::int64_t kMouse = -1;  // no finger has this id
+
+glm::ivec2 DefaultSize() {
+  constexpr int kTallest = 1024;
+  SDL_Rect usable{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  const int height = known ? std::min(kTallest, usable.h * 9 / 10) / 4 * 4 : kTallest;
+  return {height * 3 / 4, height};
+}
+
+GlWindow Open(std::optional<glm::ivec2> size, bool fullscreen) {
+  // The mouse becomes a finger in one place, below, so that nothing is reported twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  GlWindow::OpenDisplay();
+  return GlWindow(size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+}
+
+void OpenAccelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int sensor = 0; sensor < SDL_NumSensors(); ++sensor) {
+    if (SDL_SensorGetDeviceType(sensor) == SDL_SENSOR_ACCEL && SDL_SensorOpen(sensor)) return;
+  }
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+  const bool isBack = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
+  if (isBack && !key.repeat) InputFeed::Back(key.state == SDL_PRESSED);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window(Open(size, fullscreen)) {
+  Rendering::SetContextSource([] {});  // the window's own is current already
+  SDL_GL_SetSwapInterval(1);
+  OpenAccelerometer();
+  FitGameArea();
+}
+
+void GameWindow::Run(Engine& engine) {
+  lastFrame = nextFrame = Clock::now();
+  while (!Application::IsQuitting()) {
+    SDL_Event event;
+    if (engine.IsPaused()) {
+      if (SDL_WaitEvent(&event)) Handle(event, engine);
+      lastFrame = Clock::now();
+      continue;
+    }
+    const float seconds = AwaitFrame();
+    while (SDL_PollEvent(&event)) Handle(event, engine);
+    if (engine.IsPaused()) continue;
+
+    engine.RunFrame(seconds, Engine::Drawing::Draw);
+    Rendering::Present(area);
+    SDL_GL_SwapWindow(window.Get());
+  }
+}
+
+void GameWindow::FitGameArea() {
+  SDL_GL_GetDrawableSize(window.Get(), &pixels.x, &pixels.y);
+  area = GameArea(pixels.x, pixels.y);
+  Screen::Resize(static_cast<int>(area.width), static_cast<int>(area.height));
+}
+
+void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Application::Quit();
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return HandleKey(event.key);
+    case SDL_SENSORUPDATE: {  // The sensor feels the push against gravity, in metres per second squared.
+      const float* push = event.sensor.data;
+      return InputFeed::Tilt(-Vec3(push[0], push[1], push[2]) / SDL_STANDARD_GRAVITY);
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitGameArea();
+      return engine.SetPaused(SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    default:
+      if (!engine.IsPaused()) HandlePointer(event);
+  }
+}
+
+void GameWindow::HandlePointer(const SDL_Event& event) const {
+  const auto mouseAt = [&](int x, int y) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.Get(), &size.x, &size.y);
+    return ToScreen((Vec2(x, y) + 0.5F) / Vec2(size));
+  };
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Press(kMouse, mouseAt(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      InputFeed::Move(kMouse, mouseAt(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Release(kMouse);
+      break;
+    case SDL_FINGERDOWN:
+      InputFeed::Press(finger.fingerId, ToScreen({finger.x, finger.y}));
+      break;
+    case SDL_FINGERMOTION:
+      InputFeed::Move(finger.fingerId, ToScreen({finger.x, finger.y}));
+      break;
+    case SDL_FINGERUP:
+      InputFeed::Release(finger.fingerId);
+      break;
+  }
+}
+
+Vec2 GameWindow::ToScreen(Vec2 point) const {
+  // A finger cannot leave a screen, so the mouse does not leave the game's area either.
+  const Vec2 inWindow = Vec2(point.x, 1 - point.y) * Vec2(pixels);
+  return glm::clamp(inWindow - area.Min(), Vec2(0), area.Size() - 0.5F);
+}
+
+float GameWindow::AwaitFrame() {
+  using namespace std::chrono;
+  // A shade fast, so that a display of the same rate sets the pace rather than this clock.
+  const auto period = duration_cast<Clock::duration>(duration<double>(0.995 / Application::targetFrameRate));
+  std::this_thread::sleep_until(nextFrame);
+  const Clock::time_point now = Clock::now();
+  nextFrame = std::max(nextFrame + period, now);
+  return duration<float>(now - std::exchange(lastFrame, now)).count();
+}

@@ -1,0 +1,58 @@
+#include "platform/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <stdexcept>
+
+#include "engine/render/rendering.h"
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// A software rasteriser takes and frees large blocks every frame. Handing each back to the system
+/// triples the frame time.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+}
+
+}  // namespace
+
+void GlWindow::OpenDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  // With no display SDL falls back on drawing to nowhere, which is only of use when asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+void GlWindow::DrawOffscreen() {
+  Rendering::SetContextSource([] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    OpenDisplay();
+    // Never destroyed, as static objects may hold textures to the very end.
+    [[maybe_unused]] static const GlWindow* volatile hidden = new GlWindow({16, 16}, SDL_WINDOW_HIDDEN);
+  });
+}
+
+GlWindow::GlWindow(glm::ivec2 size, std::uint32_t flags)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+  KeepFreedMemory();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the engine draws into targets of its own
+
+  window.reset(SDL_CreateWindow("Mossberry Scoops", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                size.y, flags | SDL_WINDOW_OPENGL));
+  if (!window) Fail("cannot open an OpenGL window");
+  context.reset(SDL_GL_CreateContext(window.get()));
+  if (!context) Fail("there is no OpenGL ES 3.0 driver");
+}
