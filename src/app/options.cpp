@@ -16,7 +16,8 @@ glm::ivec2 ParseSize(const std::string& text) {
   char cross = 0;
   words >> size.x >> cross >> size.y;
   if (!words || !words.eof() || cross != 'x' || size != glm::clamp(size, kSmallest, kLargest)) {
-    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallest, kLargest));
+    throw CLI::ValidationError("--size",
+                               fmt::format("expected WxH, each from {} to {}", kSmallest, kLargest));
   }
   return size;
 }
@@ -31,7 +32,8 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, char** argv) {
   parser.add_option("--level", level, "The level to open first")->option_text("NAME");
   parser
       .add_option_function<std::string>(
-          "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size in pixels")
+          "--size", [this](const std::string& text) { size = ParseSize(text); },
+          "The window's size in pixels")
       ->option_text("WxH");
   parser.add_flag("--fullscreen", fullscreen, "Fill the display");
   parser.add_flag("--editor", editor, "Behave as inside an editor, with placeholder ads");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
@@ -108,7 +109,8 @@ void GameWindow::HandlePointer(const SDL_Event& event) const {
   const SDL_TouchFingerEvent& finger = event.tfinger;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Press(kMouse, mouseAt(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        InputFeed::Press(kMouse, mouseAt(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       InputFeed::Move(kMouse, mouseAt(event.motion.x, event.motion.y));

@@ -7,8 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/level_builder.h"
 #include "platform/folders.h"
+#include "platform/gl_window.h"
 
 EngineTest::EngineTest() : engine({Folders::Assets(), resources.Path(), data.Path()}) {
+  GlWindow::DrawOffscreen();
   Log::OnLine.Subscribe(this, [this](Log::Level, std::string_view line) { log.emplace_back(line); });
 }
 

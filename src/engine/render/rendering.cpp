@@ -66,4 +66,6 @@ void Rendering::Present(const Rect& windowArea) {
                     Vec2(to - from) == frame.Size() ? GL_NEAREST : GL_LINEAR);
 }
 
+void Rendering::Finish() { glFinish(); }
+
 Image Rendering::Capture() { return ScreenTarget::Current().ReadPixels(PixelFormat::Rgb); }

@@ -24,6 +24,9 @@ inline Event<Overlay&> OnOverlay;
 /// Copies the last frame to this area of the window, in pixels, and fills the rest with side bars.
 void Present(const Rect& windowArea);
 
+/// Waits until the frame is drawn, for measuring.
+void Finish();
+
 /// The last frame, in RGB.
 Image Capture();
 

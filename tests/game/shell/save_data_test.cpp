@@ -35,7 +35,9 @@ TEST_F(SaveDataTest, TheFileHasExactlyThisForm) {
                       .addOnStuffDatas = {{AddOnSutffType::MMs, 1, 2}},
                       .money = 42,
                       .originalData = false};
-  const std::string text = "\xEF\xBB\xBF" R"(<?xml version="1.0" encoding="utf-8"?>
+  const std::string text =
+      "\xEF\xBB\xBF"
+      R"(<?xml version="1.0" encoding="utf-8"?>
 <SaveData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
   <version>1</version>
   <containerDatas>
@@ -98,9 +100,11 @@ TEST_F(SaveDataTest, TheFirstStartCopiesTheDefaultAndProgressSurvivesAReload) {
 }
 
 TEST_F(SaveDataTest, OnlyAnOlderVersionLosesItsProgress) {
-  const std::pair<const char*, bool> cases[] = {
-      {"<version>1.01</version>", true}, {"<version>2</version>", true},   {"<novelty>1</novelty>", true},
-      {"<version>1</version>", false},   {"<version>NaN</version>", false}};
+  const std::pair<const char*, bool> cases[] = {{"<version>1.01</version>", true},
+                                                {"<version>2</version>", true},
+                                                {"<novelty>1</novelty>", true},
+                                                {"<version>1</version>", false},
+                                                {"<version>NaN</version>", false}};
   for (const auto& [version, kept] : cases) {
     SCOPED_TRACE(version);
     Store(ReplaceAll(ReplaceAll(defaultText, "<version>1.01</version>", version), "<money>0", "<money>9"));

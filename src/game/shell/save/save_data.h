@@ -63,5 +63,5 @@ struct SaveData {
   bool operator==(const SaveData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(SaveData, (),
-                      (version, containerDatas, tasteDatas, addOnStuffDatas, money, originalData, soundEnabled,
-                       musicEnabled, promotionEnabled))
+                      (version, containerDatas, tasteDatas, addOnStuffDatas, money, originalData,
+                       soundEnabled, musicEnabled, promotionEnabled))

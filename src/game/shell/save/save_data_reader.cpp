@@ -49,8 +49,8 @@ bool IsUsable(const IcecreamContainerData& tub) {
   if (tub.ballCount == 0) return true;
   const auto& tastes = tub.tasteTypes;
   return tub.ballCount > 0 && tub.ballCount <= IcecreamSaveDataManager::MaxContainerBallCount &&
-         !tastes.empty() && tastes.size() <= kMostTastes && std::ranges::count(tastes, TasteType::None) == 0 &&
-         tub.ballType != IcecreamBallType::None;
+         !tastes.empty() && tastes.size() <= kMostTastes &&
+         std::ranges::count(tastes, TasteType::None) == 0 && tub.ballType != IcecreamBallType::None;
 }
 bool IsUsable(const OriginalTasteData& container) { return container.type != TasteType::None; }
 bool IsUsable(const AddOnStuffData& box) { return box.type != AddOnSutffType::None; }
@@ -69,7 +69,8 @@ std::vector<Item> Mend(std::vector<Item>& stored, const std::vector<Item>& defau
 }
 
 void Mend(SaveData& stored, const SaveData& defaults) {
-  for (const auto& tub : Mend(stored.containerDatas, defaults.containerDatas, &IcecreamContainerData::containerId)) {
+  for (const auto& tub :
+       Mend(stored.containerDatas, defaults.containerDatas, &IcecreamContainerData::containerId)) {
     Log::Warning("SaveDataReader: tub {} had no usable record and starts afresh", tub.containerId);
     Files::Remove(fmt::format("{}/{}", SaveDataReader::TextureFolder(), tub.containerId));
   }

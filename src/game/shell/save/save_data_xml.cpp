@@ -38,7 +38,8 @@ std::string Element(std::string_view name, const T& value, int depth, std::strin
   const std::string newLine = "\n" + std::string(2 * depth, ' ');
   std::string content;
   if constexpr (Record<T>) {
-    ForEachField(value, [&](std::string_view field, const auto& part) { content += Element(field, part, depth + 1); });
+    ForEachField(
+        value, [&](std::string_view field, const auto& part) { content += Element(field, part, depth + 1); });
     content += newLine;
   } else if constexpr (Array<T>) {
     if (value.empty()) return fmt::format("{}<{} />", newLine, name);
@@ -72,7 +73,8 @@ bool ReadElement(pugi::xml_node element, T& value) {
   bool sound = true;
   if constexpr (Record<T>) {
     ForEachField(value, [&](std::string_view field, auto& part) {
-      if (const pugi::xml_node child = element.child(std::string(field).c_str())) sound &= ReadElement(child, part);
+      if (const pugi::xml_node child = element.child(std::string(field).c_str()))
+        sound &= ReadElement(child, part);
     });
   } else if constexpr (Array<T>) {
     for (const pugi::xml_node item : element.children(kItemName<typename T::value_type>)) {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the game's components known to levels, a folder at a time.
+void RegisterGameTypes();

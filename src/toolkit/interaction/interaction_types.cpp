@@ -1,0 +1,5 @@
+#include "toolkit/interaction/interaction_types.h"
+
+#include "engine/scene/component_types.h"
+
+void RegisterInteractionTypes() {}

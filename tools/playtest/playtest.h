@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/render/image.h"
+
+class Component;
+
+/// The whole game with no window, on a fixed clock, played by calls. Points are viewport points: 0 to 1
+/// from the bottom left.
+class Playtest {
+ public:
+  static constexpr float kFrame = 1.F / 60;
+
+  struct Pace {
+    bool draw = false;      // every frame, not only for a shot
+    bool realtime = false;  // no faster than the wall clock
+  };
+
+  /// Runs the first frame, so the first level is there.
+  Playtest(const Options& options, Pace pace);
+
+  void RunFrame();
+  void Wait(float seconds);
+
+  /// One finger. `Down` and `Up` run one frame; `Move` glides in a straight line and runs at least one.
+  void Down(Vec2 point);
+  void Move(Vec2 to, float seconds);
+  void Up();
+  /// A press and its release: two frames.
+  void Back();
+  /// While the app is paused no frame runs.
+  void SetPaused(bool paused) { app.engine.SetPaused(paused); }
+
+  Image Shot();
+
+  /// The milliseconds that each frame has taken since the last call.
+  std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  App app;
+  Pace pace;
+  Vec2 finger{0};
+  Clock::time_point nextFrame = Clock::now();
+  std::vector<float> frameTimes;
+};

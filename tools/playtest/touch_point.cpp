@@ -1,0 +1,24 @@
+#include "playtest/touch_point.h"
+
+#include "engine/render/camera.h"
+
+namespace {
+
+/// 0 for a point on the screen.
+float DistanceFromScreen(Vec2 point) { return glm::distance(point, glm::clamp(point, 0.F, 1.F)); }
+
+/// Through the topmost camera that shows it, or else the one that comes nearest to showing it.
+Vec2 OnScreen(Vec3 position, Layer layer) {
+  Vec2 best(-1000);
+  for (const Camera* camera : Camera::All()) {
+    if (camera->targetTexture || !camera->cullingMask.Contains(layer)) continue;
+    const Vec3 point = camera->WorldToViewportPoint(position);
+    const bool inDepth = point.z >= camera->nearClip && point.z <= camera->farClip;
+    if (inDepth && DistanceFromScreen(point) <= DistanceFromScreen(best)) best = point;
+  }
+  return best;
+}
+
+}  // namespace
+
+Vec2 TouchPoint(SceneObject& object) { return OnScreen(object.Position(), object.layer); }
