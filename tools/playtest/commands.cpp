@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/audio/audio.h"
 #include "engine/core/missing.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -79,6 +80,7 @@ void Stats(Playtest& game, const Words&, Json& answer) {
 
   answer["objects"] = SceneObject::Count();
   answer["textures"] = Texture::LiveCount();
+  answer["sounds"] = Audio::TakeStartedClips();
   answer["missing"] = Missing::Names();
   answer["frame_ms"] = {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
 }

@@ -1,6 +1,8 @@
 #include "playtest/touch_point.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "toolkit/interaction/touch/input_detector.h"
 
 namespace {
 
@@ -19,6 +21,18 @@ Vec2 OnScreen(Vec3 position, Layer layer) {
   return best;
 }
 
+/// The collider of the object's touch detector, or else any that it has.
+const Collider* TouchTarget(const SceneObject& object) {
+  const InputDetector* detector = object.GetInChildren<InputDetector>(Search::All);
+  const Collider* own = detector ? detector->Get<Collider>() : nullptr;
+  return own ? own : object.GetInChildren<Collider>();
+}
+
 }  // namespace
 
-Vec2 TouchPoint(SceneObject& object) { return OnScreen(object.Position(), object.layer); }
+Vec2 TouchPoint(SceneObject& object) {
+  if (const Collider* target = TouchTarget(object)) {
+    return OnScreen(target->WorldBounds().Center(), target->Object().layer);
+  }
+  return OnScreen(object.Position(), object.layer);
+}
