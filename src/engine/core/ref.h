@@ -34,7 +34,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
 
-  template <std::derived_from<Tracked> U>
+  template <class U>
   requires std::convertible_to<U*, T*> Ref(U* object) {
     if (!object) return;
     pointer = object;
