@@ -1,5 +1,9 @@
 #include "game/game_types.h"
 
 #include "game/shell/scenery/scenery_types.h"
+#include "game/shell/sound/sound_types.h"
 
-void RegisterGameTypes() { RegisterSceneryTypes(); }
+void RegisterGameTypes() {
+  RegisterSceneryTypes();
+  RegisterSoundTypes();
+}
