@@ -22,6 +22,8 @@ void InputDetector::SetExclusiveCamera(Camera* camera) {
   if (camera) AddExclusiveCamera(camera);
 }
 
+void InputDetector::AddExclusiveCamera(Camera* camera) { exclusiveCameras.emplace_back(camera); }
+
 void InputDetector::RemoveExclusiveCamera(Camera* camera) {
   const auto found = std::ranges::find(exclusiveCameras, camera, &Ref<Camera>::Get);
   if (found != exclusiveCameras.end()) exclusiveCameras.erase(found);

@@ -44,7 +44,7 @@ class InputDetector : public Component {
 
   /// With any exclusive camera, only those are picked through. Null returns to all cameras.
   static void SetExclusiveCamera(Camera* camera);
-  static void AddExclusiveCamera(Camera* camera) { exclusiveCameras.emplace_back(camera); }
+  static void AddExclusiveCamera(Camera* camera);
   static void RemoveExclusiveCamera(Camera* camera);
 
   /// What lies under a screen point, asking the topmost camera first.
