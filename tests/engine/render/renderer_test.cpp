@@ -1,0 +1,160 @@
+#include "engine/io/resources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "render_test.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class RendererTest : public RenderTest {
+ protected:
+  MeshRenderer& PlaceMesh(std::string_view name, std::string_view mesh, std::string_view material) {
+    Place(fmt::format(R"([{{"name": "{}", "components": {{"MeshRenderer": {{"mesh": "{}", "material": {}}}}}}}])",
+                      name, mesh, material));
+    return At<MeshRenderer>(name);
+  }
+};
+
+TEST_F(RendererTest, ToonShadingIsLitFromTheUpperLeftAndOutlinedInADarkerShade) {
+  PlaceMesh("Ball", "sphere", R"({"_Color": "#c8c8c8", "_Outline": 0.1, "_Gloss": 0})");
+  // A mirrored object must not turn inside out.
+  for (const Vec3 scale : {Vec3(1), Vec3(-1, 1, 1)}) {
+    At("Ball").SetLocalScale(scale);
+    EXPECT_THAT(Seen(-0.2F, 0.2F), IsAbout(200, 200, 200));
+    EXPECT_THAT(Seen(0.2F, -0.3F), IsAbout(176, 152, 168));
+    EXPECT_THAT(Seen(0.54F, 0), IsAbout(110, 76, 90));
+    EXPECT_EQ(Seen(0.66F, 0), kBlackPixel);
+  }
+  At("Ball").SetPosition({1.52F, 0, 0});
+  EXPECT_THAT(Seen(0.97F, 0), IsAbout(110, 76, 90)) << "an outline shows while its body is out of view";
+}
+
+TEST_F(RendererTest, EdgesAreAntiAliased) {
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").Object().SetLocalEulerAngles({0, 0, 20});
+  const Image frame = Draw();
+  EXPECT_GT(std::ranges::count_if(frame.Bytes(), [](int value) { return value > 40 && value < 215; }), 3 * 80);
+}
+
+TEST_F(RendererTest, BlendedThingsGoByQueueThenSortingOrderThenDistance) {
+  MeshRenderer& near = PlaceMesh("Near", "quad", R"({"shader": "shader/sprite", "_Color": "#ff0000"})");
+  MeshRenderer& far = PlaceMesh("Far", "quad", R"({"shader": "shader/sprite", "_Color": "#00ff00"})");
+  At("Far").SetPosition({0, 0, 1});
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+  far.sortingOrder = 1;
+  EXPECT_EQ(Seen(0, 0), kGreenPixel);
+  near.OwnMaterial().renderQueue = 3001;
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+  near.SetEnabled(false);
+  EXPECT_EQ(Seen(0, 0), kGreenPixel);
+}
+
+TEST_F(RendererTest, OwnMaterialsAndMeshesLeaveTheSharedOnesAlone) {
+  resources.Write("flat.material.json", R"({"shader": "shader/unlit"})");
+  MeshRenderer& changed = PlaceMesh("Changed", "quad", R"("flat")");
+  PlaceMesh("Other", "quad", R"("flat")").Object().SetPosition({1, 0, 0});
+  EXPECT_EQ(Seen(0, 0), kWhitePixel);
+
+  changed.OwnMaterial().SetColor({1, 1, 0, 1});
+  for (Vertex& vertex : changed.OwnMesh().EditVertices()) vertex.color = {0, 1, 1, 1};
+  EXPECT_EQ(Seen(0, 0), kGreenPixel);
+  EXPECT_EQ(Seen(0.8F, 0), kWhitePixel);
+}
+
+TEST_F(RendererTest, EachSubMeshHasItsOwnMaterial) {
+  MeshRenderer& renderer = PlaceMesh("Pair", "quad", R"({"shader": "shader/unlit"})");
+  renderer.OwnMesh().EditSubMeshes().emplace_back();
+  renderer.OwnMesh().AddQuad({0.6F, 0, 0.3F, 0.3F}, {});
+  renderer.OwnMaterial(1).SetColor({0, 0, 1, 1});
+  EXPECT_EQ(Seen(0, 0), kWhitePixel);
+  EXPECT_EQ(Seen(0.7F, 0.1F), kBluePixel);
+}
+
+TEST_F(RendererTest, TexturesAreUprightAndScrollAndBlend) {
+  Material& material =
+      PlaceMesh("Quad", "quad", R"({"shader": "shader/blend", "_Unlit": 1, "_MainTex": "four", "wrap": "Repeat"})")
+          .OwnMaterial();
+  EXPECT_EQ(Seen(-0.25F, -0.25F), kRedPixel);
+  EXPECT_EQ(Seen(-0.25F, 0.25F), kBluePixel);
+  material.SetMainTextureOffset({0.5F, 0});
+  EXPECT_EQ(Seen(0.25F, -0.25F), kRedPixel);
+  material.SetFloat("_Blend", 0.5F);
+  EXPECT_THAT(Seen(0.25F, -0.25F), IsAbout(255, 128, 128));
+}
+
+TEST_F(RendererTest, OnlyTheAppliedPartOfATextureChanges) {
+  const int before = Texture::LiveCount();
+  auto texture = std::make_shared<Texture>(Image(3, 3, PixelFormat::Alpha),
+                                           TextureOptions{.filter = TextureFilter::Nearest, .readable = true});
+  EXPECT_EQ(Texture::LiveCount(), before + 1);
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})").OwnMaterial().SetMainTexture(texture);
+  EXPECT_EQ(Seen(0.4F, 0.4F), kBlackPixel);
+
+  texture->Pixels().Fill(kWhitePixel);
+  texture->Apply({2, 2, 5, 5});
+  EXPECT_EQ(Seen(0.4F, 0.4F), kWhitePixel);
+  EXPECT_EQ(Seen(0, 0), kBlackPixel);
+}
+
+TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
+  Image image(2, 1);
+  image.SetPixel(0, 0, kWhitePixel);
+  At<Camera>("Eye").backgroundColor = kWhite;
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})").OwnMaterial().SetMainTexture(std::make_shared<Texture>(image));
+  EXPECT_THAT(Seen(0, 0), IsAbout(255, 255, 255));
+}
+
+TEST_F(RendererTest, SpritesChangeByNameAndFollowTheirCollectionsTexture) {
+  resources.Write("set.sprites.json", R"({"texture": "four", "pixelsPerUnit": 2, "sprites":
+      {"green": {"rect": [1, 0, 1, 1], "pivot": [0, 0]}, "blue": {"rect": [0, 1, 1, 1]}}})");
+  Place(R"([{"name": "Pic", "components": {"SpriteRenderer": {"sprite": "set#green"}}}])");
+  SpriteRenderer& renderer = At<SpriteRenderer>("Pic");
+  EXPECT_EQ(Seen(0.4F, 0.4F), kGreenPixel);
+  EXPECT_EQ(Seen(-0.1F, -0.1F), kBlackPixel);
+
+  EXPECT_TRUE(renderer.SetSprite("blue"));
+  EXPECT_FALSE(renderer.SetSprite("purple"));
+  EXPECT_EQ(Seen(-0.1F, -0.1F), kBluePixel);
+
+  Material& atlas = *Resources::Load<SpriteCollection>("set")->material;
+  atlas.SetMainTexture(Texture::White());
+  EXPECT_EQ(Seen(0, 0), kWhitePixel);
+  atlas.SetMainTexture(nullptr);
+  EXPECT_EQ(Seen(0, 0), kBlackPixel);
+}
+
+TEST_F(RendererTest, TextIsUprightOutlinedAndFollowsChanges) {
+  Place(R"([{"name": "Label", "components": {"TextMesh":
+             {"text": "T", "size": 2, "color": "#ff0000", "outline": 0.1, "outlineColor": "#00ff00"}}}])");
+  const auto count = [](Color32 color, int fromRow, int toRow) {
+    const Image frame = Draw();
+    int found = 0;
+    for (int y = fromRow; y < toRow; ++y) {
+      for (int x = 0; x < kSide; ++x) found += frame.Pixel(x, y) == color;
+    }
+    return found;
+  };
+  EXPECT_GT(count(kRedPixel, 50, 100), 3 * count(kRedPixel, 0, 50) / 2);
+  EXPECT_GT(count(kGreenPixel, 0, 100), 200);
+  At<TextMesh>("Label").text = "L";
+  EXPECT_GT(count(kRedPixel, 0, 50), 3 * count(kRedPixel, 50, 100) / 2);
+}
+
+TEST_F(RendererTest, EveryPackagedShaderCompilesInEveryVariant) {
+  Gpu::Prepare();
+  for (const std::string& name : Resources::List(".shader")) {
+    const auto shader = Resources::Require<Shader>(name);
+    for (uint32_t variant = 0; variant < 1U << shader->VariantProperties().size(); ++variant) {
+      for (const bool outline : {false, true}) EXPECT_NO_THROW(shader->Program(variant, outline));
+    }
+  }
+}
+
+TEST_F(RendererTest, BrokenContentIsNamed) {
+  EXPECT_THAT([&] { PlaceMesh("A", "quad", R"({"colour": 1})"); }, ThrowsMessage<ContentError>(HasSubstr("colour")));
+  EXPECT_THAT([&] { PlaceMesh("B", "quad", R"({"_MainTex": "absent"})"); }, ThrowsMessage<ContentError>(HasSubstr("absent")));
+  resources.Write("broken.shader", "void main() { nonsense }");
+  PlaceMesh("C", "quad", R"({"shader": "broken"})");
+  EXPECT_THAT(Draw, ThrowsMessage<ContentError>(HasSubstr("broken: ")));
+}
