@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "engine/render/camera.h"
@@ -37,7 +39,21 @@ void DrawList::Draw(const Camera& camera) {
                       shape.texture});
   }
   std::ranges::sort(entries, {}, &Entry::order);
-  for (const Entry& entry : entries) entry.material->Draw(entry.call);
+  Submit();
+}
+
+void DrawList::Submit() const {
+  // A software rasteriser sets triangles up on this thread, and its other threads idle until a flush.
+  constexpr size_t kTrianglesPerFlush = 3000;
+  size_t waiting = 0;
+  for (const Entry& entry : entries) {
+    entry.material->Draw(entry.call);
+    waiting += entry.call.mesh->SubMeshes()[entry.call.subMesh].size() / 3;
+    if (waiting >= kTrianglesPerFlush && Gpu::IsSoftware()) {
+      glFlush();
+      waiting = 0;
+    }
+  }
 }
 
 void DrawList::Add(const Renderer& renderer, DrawCall call) {

@@ -23,6 +23,7 @@ class DrawList {
   };
 
   void Add(const Renderer& renderer, DrawCall call);
+  void Submit() const;
 
   std::vector<Entry> entries;
 };

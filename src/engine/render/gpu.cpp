@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Released {
 
 std::function<void()> contextSource;
 bool started = false;
+bool software = false;
 
 /// Never destroyed, because static owners release their objects while the program exits.
 std::vector<Released>& ReleasedObjects() {
@@ -44,6 +46,9 @@ void Start() {
   if (!contextSource) throw std::logic_error("Nothing can be drawn before Rendering::SetContextSource");
   contextSource();
   started = true;
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  for (const std::string_view name : {"llvmpipe", "softpipe", "SwiftShader"})
+    software |= renderer.find(name) != renderer.npos;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -57,6 +62,11 @@ void Gpu::Prepare() {
   if (!started) Start();
   for (const Released& object : ReleasedObjects()) Delete(object);
   ReleasedObjects().clear();
+}
+
+bool Gpu::IsSoftware() {
+  if (!started) Start();
+  return software;
 }
 
 GpuObject::~GpuObject() {

@@ -11,6 +11,9 @@ void SetContextSource(std::function<void()> makeCurrent);
 /// last call.
 void Prepare();
 
+/// Whether GL runs on the CPU, which changes what is cheap. Starts the context.
+bool IsSoftware();
+
 }  // namespace Gpu
 
 /// Owns one GL object. Deletion waits for the next `Gpu::Prepare`, so an owner may outlive the context.

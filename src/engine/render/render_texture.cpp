@@ -3,10 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include "engine/io/resources.h"
+#include "engine/render/edge_smoother.h"
 
 namespace {
 
 constexpr int kSamples = 4;
+/// Binding here leaves the textures of a draw in progress alone.
+constexpr int kSpareUnit = 15;
 
 }  // namespace
 
@@ -37,6 +40,19 @@ Image RenderTexture::ReadPixels(PixelFormat format) {
     for (int x = 0; x < Width(); ++x) image.SetPixel(x, y, image.Pixel(x, y).Unpremultiplied());
   }
   return image;
+}
+
+void RenderTexture::SmoothEdges() {
+  // Both keep their memory from frame to frame.
+  static EdgeSmoother smoother;
+  static Image image;
+  if (image.Width() != Width() || image.Height() != Height()) image = Image(Width(), Height());
+
+  BindForReading();
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
+  smoother.Smooth(image);
+  Texture::Bind(kSpareUnit, Options().wrap);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
 }
 
 void RenderTexture::Bind(int unit, TextureWrap wrap) {
@@ -80,7 +96,6 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Prepare() {
   if (framebuffer.Exists()) return;
   constexpr GLfloat kTransparent[4] = {};
-  constexpr int kSpareUnit = 15;  // leaves the textures of the draw in progress alone
   Texture::Bind(kSpareUnit, Options().wrap);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GpuId(), 0);

@@ -15,6 +15,10 @@ class RenderTexture : public Texture {
   /// What has been drawn so far. Waits for the GPU.
   Image ReadPixels(PixelFormat format = PixelFormat::Rgba);
 
+  /// Anti-aliases what has been drawn, on the CPU. Where GL itself runs on the CPU this is much cheaper than
+  /// multisampling.
+  void SmoothEdges();
+
   void Bind(int unit, TextureWrap wrap) override;
   /// Sends GL's drawing here, over the whole area.
   void BindForDrawing();

@@ -50,6 +50,7 @@ void Rendering::SetContextSource(std::function<void()> makeCurrent) {
 void Rendering::DrawFrame() {
   Gpu::Prepare();
   DrawCameras();
+  if (Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
   DrawOverlay();
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
 }

@@ -5,6 +5,8 @@
 
 RenderTexture& ScreenTarget::Current() {
   static std::optional<RenderTexture> target;
-  if (!target || target->Size() != Screen::Size()) target.emplace(Screen::Width(), Screen::Height(), true);
+  if (!target || target->Size() != Screen::Size()) {
+    target.emplace(Screen::Width(), Screen::Height(), !Gpu::IsSoftware());
+  }
   return *target;
 }

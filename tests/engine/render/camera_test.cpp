@@ -24,7 +24,8 @@ TEST_F(CameraTest, ConvertsPointsWithZAsDistanceAlongItsAxis) {
 }
 
 TEST_F(CameraTest, DrawsThingsWhereItSaysTheyAre) {
-  Place(R"([{"name": "Tilted", "position": [-2, 3, -4], "rotation": [25, 30, 10], "components": {"Camera": {"depth": 1}}},
+  Place(
+      R"([{"name": "Tilted", "position": [-2, 3, -4], "rotation": [25, 30, 10], "components": {"Camera": {"depth": 1}}},
             {"position": [1.5, 1, 0], "scale": 0.4,
              "components": {"MeshRenderer": {"mesh": "cube", "material": {"shader": "shader/unlit"}}}}])");
   const Vec3 point = At<Camera>("Tilted").WorldToScreenPoint({1.5F, 1, 0});

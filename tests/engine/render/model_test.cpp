@@ -7,7 +7,8 @@
 
 namespace {
 
-// A triangle on glTF's +x side that faces its -z, skinned to "Bone", with a clip that moves the bone along +x.
+// A triangle on glTF's +x side that faces its -z, skinned to "Bone", with a clip that moves the bone along
+// +x.
 constexpr std::string_view kTriangle = R"({
   "asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
   "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Bone", "translation": [0.25, 0, 0]}],
@@ -41,7 +42,8 @@ std::string BytesOf(const T& value) {
 
 std::string Glb(std::string json, const TriangleData& data = {}) {
   json.resize((json.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = BytesOf(uint32_t(json.size())) + "JSON" + json + BytesOf(uint32_t(sizeof data)) + BytesOf("BIN") + BytesOf(data);
+  const std::string chunks = BytesOf(uint32_t(json.size())) + "JSON" + json + BytesOf(uint32_t(sizeof data)) +
+                             BytesOf("BIN") + BytesOf(data);
   return "glTF" + BytesOf(2) + BytesOf(uint32_t(12 + chunks.size())) + chunks;
 }
 

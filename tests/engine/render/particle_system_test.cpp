@@ -11,8 +11,8 @@ class ParticleSystemTest : public RenderTest {
 };
 
 TEST_F(ParticleSystemTest, PlaysUntilItsLastParticleIsGone) {
-  ParticleSystem& system =
-      PlaceSystem(R"({"duration": 1, "lifetime": 2, "emissionRate": 10.5, "bursts": [{"count": 5}, {"time": 0.5, "count": 7}]})");
+  ParticleSystem& system = PlaceSystem(
+      R"({"duration": 1, "lifetime": 2, "emissionRate": 10.5, "bursts": [{"count": 5}, {"time": 0.5, "count": 7}]})");
   RunFor(1);
   EXPECT_FALSE(system.IsPlaying());
   system.Play();
@@ -24,7 +24,8 @@ TEST_F(ParticleSystemTest, PlaysUntilItsLastParticleIsGone) {
 }
 
 TEST_F(ParticleSystemTest, StoppingReachesChildrenAndLetsParticlesFinish) {
-  Place(R"([{"name": "Shower", "components": {"ParticleSystem": {}}, "children": [{"name": "Drops", "components":
+  Place(
+      R"([{"name": "Shower", "components": {"ParticleSystem": {}}, "children": [{"name": "Drops", "components":
       {"ParticleSystem": {"loop": true, "lifetime": 9, "bursts": [{"count": 2}], "maxParticles": 5}}}]}])");
   ParticleSystem& shower = At<ParticleSystem>("Shower");
   ParticleSystem& drops = At<ParticleSystem>("Drops");
@@ -40,8 +41,8 @@ TEST_F(ParticleSystemTest, StoppingReachesChildrenAndLetsParticlesFinish) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyAlongZAndFallAndFade) {
-  ParticleSystem& system =
-      PlaceSystem(R"({"angle": 0, "startSpeed": 0.5, "gravity": 1, "lifetime": 2, "startColor": "#ff0000", "alphaOverLife": [1, 0]})");
+  ParticleSystem& system = PlaceSystem(
+      R"({"angle": 0, "startSpeed": 0.5, "gravity": 1, "lifetime": 2, "startColor": "#ff0000", "alphaOverLife": [1, 0]})");
   At("Puff").SetLocalEulerAngles({0, 90, 0});
   for (const bool worldSpace : {true, false}) {
     system.Clear();

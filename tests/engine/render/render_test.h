@@ -47,5 +47,7 @@ class RenderTest : public EngineTest {
   }
 
   /// The colour that a fresh frame has at a point of the world.
-  static Color32 Seen(float x, float y) { return Draw().Pixel(int((x + 1) * kSide / 2), int((y + 1) * kSide / 2)); }
+  static Color32 Seen(float x, float y) {
+    return Draw().Pixel(int((x + 1) * kSide / 2), int((y + 1) * kSide / 2));
+  }
 };

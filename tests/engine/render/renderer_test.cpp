@@ -11,8 +11,9 @@ using testing::ThrowsMessage;
 class RendererTest : public RenderTest {
  protected:
   MeshRenderer& PlaceMesh(std::string_view name, std::string_view mesh, std::string_view material) {
-    Place(fmt::format(R"([{{"name": "{}", "components": {{"MeshRenderer": {{"mesh": "{}", "material": {}}}}}}}])",
-                      name, mesh, material));
+    Place(fmt::format(
+        R"([{{"name": "{}", "components": {{"MeshRenderer": {{"mesh": "{}", "material": {}}}}}}}])", name,
+        mesh, material));
     return At<MeshRenderer>(name);
   }
 };
@@ -32,9 +33,14 @@ TEST_F(RendererTest, ToonShadingIsLitFromTheUpperLeftAndOutlinedInADarkerShade) 
 }
 
 TEST_F(RendererTest, EdgesAreAntiAliased) {
-  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").Object().SetLocalEulerAngles({0, 0, 20});
-  const Image frame = Draw();
-  EXPECT_GT(std::ranges::count_if(frame.Bytes(), [](int value) { return value > 40 && value < 215; }), 3 * 80);
+  const auto greyPixels = [] {
+    const Image frame = Draw();
+    return std::ranges::count_if(frame.Bytes(), [](int value) { return value > 20 && value < 235; }) / 3;
+  };
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})");
+  EXPECT_EQ(greyPixels(), 0) << "level edges and corners stay crisp";
+  At("Quad").SetLocalEulerAngles({0, 0, 20});
+  EXPECT_GT(greyPixels(), 100);
 }
 
 TEST_F(RendererTest, BlendedThingsGoByQueueThenSortingOrderThenDistance) {
@@ -73,7 +79,8 @@ TEST_F(RendererTest, EachSubMeshHasItsOwnMaterial) {
 
 TEST_F(RendererTest, TexturesAreUprightAndScrollAndBlend) {
   Material& material =
-      PlaceMesh("Quad", "quad", R"({"shader": "shader/blend", "_Unlit": 1, "_MainTex": "four", "wrap": "Repeat"})")
+      PlaceMesh("Quad", "quad",
+                R"({"shader": "shader/blend", "_Unlit": 1, "_MainTex": "four", "wrap": "Repeat"})")
           .OwnMaterial();
   EXPECT_EQ(Seen(-0.25F, -0.25F), kRedPixel);
   EXPECT_EQ(Seen(-0.25F, 0.25F), kBluePixel);
@@ -85,8 +92,8 @@ TEST_F(RendererTest, TexturesAreUprightAndScrollAndBlend) {
 
 TEST_F(RendererTest, OnlyTheAppliedPartOfATextureChanges) {
   const int before = Texture::LiveCount();
-  auto texture = std::make_shared<Texture>(Image(3, 3, PixelFormat::Alpha),
-                                           TextureOptions{.filter = TextureFilter::Nearest, .readable = true});
+  auto texture = std::make_shared<Texture>(
+      Image(3, 3, PixelFormat::Alpha), TextureOptions{.filter = TextureFilter::Nearest, .readable = true});
   EXPECT_EQ(Texture::LiveCount(), before + 1);
   PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})").OwnMaterial().SetMainTexture(texture);
   EXPECT_EQ(Seen(0.4F, 0.4F), kBlackPixel);
@@ -101,7 +108,9 @@ TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
   Image image(2, 1);
   image.SetPixel(0, 0, kWhitePixel);
   At<Camera>("Eye").backgroundColor = kWhite;
-  PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})").OwnMaterial().SetMainTexture(std::make_shared<Texture>(image));
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})")
+      .OwnMaterial()
+      .SetMainTexture(std::make_shared<Texture>(image));
   EXPECT_THAT(Seen(0, 0), IsAbout(255, 255, 255));
 }
 
@@ -152,8 +161,10 @@ TEST_F(RendererTest, EveryPackagedShaderCompilesInEveryVariant) {
 }
 
 TEST_F(RendererTest, BrokenContentIsNamed) {
-  EXPECT_THAT([&] { PlaceMesh("A", "quad", R"({"colour": 1})"); }, ThrowsMessage<ContentError>(HasSubstr("colour")));
-  EXPECT_THAT([&] { PlaceMesh("B", "quad", R"({"_MainTex": "absent"})"); }, ThrowsMessage<ContentError>(HasSubstr("absent")));
+  EXPECT_THAT([&] { PlaceMesh("A", "quad", R"({"colour": 1})"); },
+              ThrowsMessage<ContentError>(HasSubstr("colour")));
+  EXPECT_THAT([&] { PlaceMesh("B", "quad", R"({"_MainTex": "absent"})"); },
+              ThrowsMessage<ContentError>(HasSubstr("absent")));
   resources.Write("broken.shader", "void main() { nonsense }");
   PlaceMesh("C", "quad", R"({"shader": "broken"})");
   EXPECT_THAT(Draw, ThrowsMessage<ContentError>(HasSubstr("broken: ")));

@@ -19,7 +19,8 @@ TEST(TextRasterizer, WrapsAndThenShrinksToFit) {
   const Image shrunk = RasterizeText(kSentence, {.maxWidth = 200, .maxHeight = 50, .minSize = 8});
   EXPECT_LE(shrunk.Height(), 50 + kMargins);
   EXPECT_GT(shrunk.Width(), 140);
-  EXPECT_LT(MeasureText("Unbreakable", {.maxWidth = 100, .minSize = 8}).y, oneLine.y) << "a word is kept whole";
+  EXPECT_LT(MeasureText("Unbreakable", {.maxWidth = 100, .minSize = 8}).y, oneLine.y)
+      << "a word is kept whole";
 }
 
 TEST(TextRasterizer, AlignsShortLines) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class Image;
+
+/// Morphological anti-aliasing: finds the stair steps along hard edges in a finished picture, and blends each
+/// step's pixels by how much of them the straight edge would have covered. Level edges, corners and edges
+/// that are already soft stay as they are.
+class EdgeSmoother {
+ public:
+  /// The image must be RGBA.
+  void Smooth(Image& image);
+
+ private:
+  void FindEdges(int across);
+  /// `along` and `across` are the index distances to the next pixel on an edge, and to the one on its other
+  /// side.
+  void SmoothEdges(uint8_t* pixels, int along, int across) const;
+  void SmoothStep(uint8_t* pixels, int end, int inwards, int across, int length) const;
+
+  int width = 0;
+  // One for each pixel, kept from frame to frame for their memory.
+  std::vector<uint8_t> brightness;
+  /// 1 or -1 where the pixel on the other side is much brighter or darker; 0 all round the border.
+  std::vector<int8_t> edges;
+};
