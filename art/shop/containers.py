@@ -86,8 +86,9 @@ def decoration_box(name, colour):
     profile = [(0.03, 0), (0.07, 0.17), (0.1, 0.18), (0.105, 0.24), (0.06, 0.275), (0.01, 0.25), (0, 0.13)]
     sides = shapes.loft(outline, profile).paint(colour).paint_faces(lighter(colour, 0.75), lambda x, y, z: y < 0.17)
     heap = sweets.scatter(sweets.DECORATIONS[name], 124, 84, 21, 0.33)
-    doily = flat(rosette(33, 16), darker(colour, 0.25)) + flat(rosette(31.5, 16), "#fffaf0")
-    doily += "".join(flat(oval(x, y, 1.3), colour) for x, y in curves.circle(29, 16))
+    heap += flat(slab(62, 42, 124, 84), lighter(colour, 0.5), 0.35)  # paler than the piece to be taken
+    doily = flat(rosette(37, 16), darker(colour, 0.25)) + flat(rosette(35.5, 16), "#fffaf0")
+    doily += "".join(flat(oval(x, y, 1.3), colour) for x, y in curves.circle(33, 16))
     drawing = (
         fill(darker(colour, 0.15))
         + heap

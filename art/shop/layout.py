@@ -14,9 +14,9 @@ SLOPE = 35
 SLOPE_LENGTH = 2.32
 SLOPE_PLACES = [(x, down) for down in (0.62, 1.72) for x in (-0.8, 0.8)]  # across and down the slope
 
-SYRUP_SHELF = -1.2
+SYRUP_SHELF = -1.33
 SYRUP_PLACES = [(x, SYRUP_SHELF, 11.75) for x in (-1.29, -0.43, 0.43, 1.29)]
-SPRINKLE_SHELVES = (-0.62, -1.3)
+SPRINKLE_SHELVES = (-0.8, -1.33)
 SPRINKLE_PLACES = [(x, SPRINKLE_SHELVES[0], 12.45) for x in (-1.4, -0.3, 0.8)]
 SPRINKLE_PLACES += [(x, SPRINKLE_SHELVES[1], 11.5) for x in (-0.8, 0.25, 1.3)]
 DESK = -1.05

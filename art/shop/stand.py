@@ -103,9 +103,9 @@ def display(kind, colour):
     if kind == "tubs":
         return tub_display(colour)
     if kind == "syrups":
-        return shelves(colour, [(layout.SYRUP_SHELF, DISPLAY_FRONT + 0.1)]) + coasters(layout.SYRUP_PLACES, 0.41)
+        return shelves(colour, [(layout.SYRUP_SHELF, DISPLAY_FRONT)]) + coasters(layout.SYRUP_PLACES, 0.41)
     if kind == "sprinkles":
-        steps = zip(layout.SPRINKLE_SHELVES, (12.0, DISPLAY_FRONT + 0.03))
+        steps = zip(layout.SPRINKLE_SHELVES, (12.0, DISPLAY_FRONT))
         return shelves(colour, steps) + coasters(layout.SPRINKLE_PLACES, 0.41)
     if kind == "till":
         desk = shelves(colour, [(layout.DESK, DISPLAY_FRONT - 0.1)])
