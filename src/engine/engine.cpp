@@ -23,6 +23,9 @@
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_touches.h"
+#include "engine/ui/ui_types.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterUiTypes();
   RegisterAnimationTypes();
 }
 
@@ -47,6 +51,7 @@ Engine::Engine(const Settings& settings) {
   Resources::Open(settings.assetsFolder, settings.overlayFolder);
   Random::Seed(settings.seed);
   RegisterEngineTypes();
+  Rendering::OnOverlay.Subscribe(&Canvas::DrawAll);
 }
 
 Engine::~Engine() {
@@ -54,6 +59,7 @@ Engine::~Engine() {
   Scene::NotifyQuit();
   Levels::Clear();
   Scene::Clear();
+  Rendering::OnOverlay.Unsubscribe(&Canvas::DrawAll);
   Audio::SetOutput(nullptr);
   Tweens::Clear();
   Routines::Clear();
@@ -66,6 +72,7 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
   Levels::Step();
   LifeCycle::RunStarts();
   InputFeed::BeginFrame();
+  UiTouches::Step();
 
   for (int step = 0; step < physicsSteps; ++step) {
     LifeCycle::Run(Phase::FixedUpdate);
