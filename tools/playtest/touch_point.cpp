@@ -1,7 +1,9 @@
 #include "playtest/touch_point.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "toolkit/interaction/touch/input_detector.h"
 
 namespace {
@@ -31,6 +33,7 @@ const Collider* TouchTarget(const SceneObject& object) {
 }  // namespace
 
 Vec2 TouchPoint(SceneObject& object) {
+  if (object.GetInParent<Canvas>()) return UiFrame::Of(object).ScreenBounds().Center() / Screen::Size();
   if (const Collider* target = TouchTarget(object)) {
     return OnScreen(target->WorldBounds().Center(), target->Object().layer);
   }
