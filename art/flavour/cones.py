@@ -82,7 +82,11 @@ def cup():
     foot = shapes.cylinder(0.158, 0.06, 0.025, 24).move(y=-1)
     collar = curves.rounded([(0.2, -0.38), (0.272, -0.3), (0.298, 0), (0.26, 0), (0.22, -0.2)], 0.04, 2)
     hoops = join(shapes.torus(radius, 0.018, 24, 5).move(y=y) for radius, y in [(0.272, -0.265), (0.29, -0.025)])
-    star = shapes.polygon(curves.rounded(curves.star(0.075, 0.04), 0.015, 1, closed=True)).turn(x=-5).move(0, -0.15, -0.289)
+    star = (
+        shapes.polygon(curves.rounded(curves.star(0.075, 0.04), 0.015, 1, closed=True))
+        .turn(x=-5)
+        .move(0, -0.15, -0.289)
+    )
     stars = join(star.turn(y=angle) for angle in range(0, 360, 40)).paint(TOASTED).made_of(PLAIN)
     floor = shapes.lathe([(0.225, -0.19), (0, -0.24)], 24).paint(TOASTED).made_of(PLAIN)
     return stem + (foot + shapes.lathe(collar, 24) + hoops).paint(wafer) + stars + floor

@@ -20,7 +20,7 @@ FULL_TUB = 11
 
 
 def scoop(segments=40, smoothness=1):
-    """Half a unit across, about its centre: a lumpy dome on a ruffled skirt, with a frill to every 4 * `smoothness` segments."""
+    """Half a unit across, about its centre: a lumpy dome on a skirt, with a frill to 4 * `smoothness` segments."""
     radius, y, ruffle, shade = curves.spline(SCOOP_PROFILE, smoothness).T[:, :, None]
     angle = np.linspace(-np.pi, np.pi, segments + 1)
     frill = np.abs(np.sin(np.arange(segments + 1) * np.pi / (4 * smoothness))) - 0.6

@@ -103,8 +103,10 @@ def add_on(name):
     body = f"""<defs><g id="tile">{crumbs}{pieces}</g></defs>
       <filter id="sunk" filterUnits="userSpaceOnUse" x="-10" y="-10" width="120" height="120" color-interpolation-filters="sRGB">
         <feGaussianBlur in="SourceAlpha" stdDeviation="0.55" result="soft"/>
-        <feOffset in="soft" dy="-0.8"/><feColorMatrix values="0 0 0 0 .4  0 0 0 0 .15  0 0 0 0 .2  0 0 0 .35 0" result="dent"/>
-        <feOffset in="soft" dy="0.9"/><feColorMatrix values="0 0 0 0 1  0 0 0 0 .97  0 0 0 0 .92  0 0 0 .6 0" result="lip"/>
+        <feOffset in="soft" dy="-0.8"/>
+        <feColorMatrix values="0 0 0 0 .4  0 0 0 0 .15  0 0 0 0 .2  0 0 0 .35 0" result="dent"/>
+        <feOffset in="soft" dy="0.9"/>
+        <feColorMatrix values="0 0 0 0 1  0 0 0 0 .97  0 0 0 0 .92  0 0 0 .6 0" result="lip"/>
         <feMerge><feMergeNode in="dent"/><feMergeNode in="lip"/><feMergeNode in="SourceGraphic"/></feMerge>
       </filter><g filter="url(#sunk)">{tiles}</g>"""
     return draw("add_ons.svg", body, SIZE)

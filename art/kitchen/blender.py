@@ -9,6 +9,7 @@ from kit.model import Node
 from staging import seen, shadow
 
 ENAMEL = Material("enamel", outline=0.02, gloss=0.8)
+SEAL = Material("seal", outline=0, unlit=0.7)
 GLASS_EDGE = "#bfe9f7"
 JAR_FLOOR, JAR_TOP = 1.5, 3.75
 BUTTON = (0, 0.66, -1.03)
@@ -24,7 +25,9 @@ def _base():
     collar = shapes.cylinder(0.92, 0.26, 0.08, 28).move(y=JAR_FLOOR - 0.26).paint(palette.CREAM)
     feet = shapes.ellipsoid((0.22, 0.12, 0.22), 10).move(0.78, 0.08, -0.58).mirrored().paint(palette.CREAM)
     bezel = shapes.torus(0.5, 0.07, 28, 6).turn(x=-78).move(*BUTTON).paint(palette.CREAM)
-    lamps = join(shapes.ellipsoid(0.07, 8).move(0.84 - 0.03 * i, 0.44 + 0.22 * i, -0.72 + 0.035 * i * i) for i in range(3))
+    lamps = join(
+        shapes.ellipsoid(0.07, 8).move(0.84 - 0.03 * i, 0.44 + 0.22 * i, -0.72 + 0.035 * i * i) for i in range(3)
+    )
     return seen((body + collar + feet + bezel).made_of(ENAMEL) + lamps.mirrored().paint(palette.BUTTER).made_of(PLAIN))
 
 
@@ -42,7 +45,11 @@ def _half_wall(inset, bottom, top):
 
     def wall(u, v):
         y = bottom + (top - bottom) * v
-        return (jar_radius(y) - inset) * np.sin((u - 0.5) * np.pi), y, (inset - jar_radius(y)) * np.cos((u - 0.5) * np.pi)
+        return (
+            (jar_radius(y) - inset) * np.sin((u - 0.5) * np.pi),
+            y,
+            (inset - jar_radius(y)) * np.cos((u - 0.5) * np.pi),
+        )
 
     return shapes.surface(wall, 16, 4)
 
@@ -50,10 +57,13 @@ def _half_wall(inset, bottom, top):
 def _glass():
     """The far and the near half. Their reflections are painted, as the jar is only ever seen from the front."""
     marks = "".join(f'<path d="M{166 if i % 2 else 156} {62 + 30 * i}H182"/>' for i in range(6))
-    front = f"""<linearGradient id="tint"><stop stop-color="#8fd6f5" stop-opacity=".9"/><stop offset=".25" stop-color="#dff6ff" stop-opacity=".12"/>
-      <stop offset=".75" stop-color="#dff6ff" stop-opacity=".12"/><stop offset="1" stop-color="#8fd6f5" stop-opacity=".9"/></linearGradient>
+    front = f"""<linearGradient id="tint"><stop stop-color="#8fd6f5" stop-opacity=".9"/>
+      <stop offset=".25" stop-color="#dff6ff" stop-opacity=".12"/>
+      <stop offset=".75" stop-color="#dff6ff" stop-opacity=".12"/>
+      <stop offset="1" stop-color="#8fd6f5" stop-opacity=".9"/></linearGradient>
       <rect width="256" height="256" fill="url(#tint)"/>
-      <g stroke="#fff" opacity=".8"><path d="M66 34V150M66 172V186" stroke-width="15"/><path d="M85 34V100" stroke-width="5"/>
+      <g stroke="#fff" opacity=".8"><path d="M66 34V150M66 172V186" stroke-width="15"/>
+      <path d="M85 34V100" stroke-width="5"/>
       <g stroke-width="3.5">{marks}</g></g>"""
     near = Material("jar_front", outline=0, unlit=1, blend=True, repeat=False, texture=drawing.draw(front, 256))
     far = Material("jar_back", outline=0, unlit=1, blend=True, colour="#e2f6ffb8")
@@ -66,25 +76,32 @@ def _jar_frame():
     lip = shapes.torus(jar_radius(JAR_TOP), 0.06, 32, 6).move(y=JAR_TOP)
     foot = shapes.torus(jar_radius(JAR_FLOOR), 0.05, 28, 5).move(y=JAR_FLOOR + 0.02)
     edges = shapes.tube([(jar_radius(y), y) for y in (JAR_FLOOR, JAR_TOP)], 0.022, 5).mirrored()
-    handle = shapes.tube(curves.spline([(1.17, 3.4), (1.6, 3.38), (1.7, 2.85), (1.45, 2.25), (1.02, 2.05)], 4), 0.115, 8)
+    handle = shapes.tube(
+        curves.spline([(1.17, 3.4), (1.6, 3.38), (1.7, 2.85), (1.45, 2.25), (1.02, 2.05)], 4), 0.115, 8
+    )
     return (lip + foot + edges + handle).paint(GLASS_EDGE).made_of(Material("thick_glass", outline=0.016, gloss=1))
 
 
 def _lid():
     profile = [(0.9, -0.04), (1.02, 0.03), (1.16, 0.03), (1.2, 0.1), (1.18, 0.19), (1.08, 0.26), (0.6, 0.36), (0, 0.39)]
     knob = shapes.ellipsoid((0.27, 0.21, 0.27), 14).move(y=0.54).paint(palette.BUTTER)
-    seal = shapes.lathe([(0, -0.05), (0.92, -0.05)], 28).paint(palette.CREAM).made_of(PLAIN)
+    seal = shapes.lathe([(0, -0.05), (0.92, -0.05)], 28).paint(palette.CREAM).made_of(SEAL)
     return ((shapes.lathe(profile, 28).paint(palette.CORAL) + knob).made_of(ENAMEL) + seal).move(y=JAR_TOP)
 
 
 def _blade():
     wing = shapes.ellipsoid((0.3, 0.025, 0.11), 8).move(x=0.3).turn(x=25)
     wings = join(wing.turn(z=24 if quarter % 2 else 6).turn(y=90 * quarter + 20) for quarter in range(4)).move(y=0.14)
-    return (wings + shapes.cylinder(0.11, 0.24, 0.06, 10)).move(y=JAR_FLOOR).paint("#b4c6d8").made_of(Material("steel", gloss=1))
+    return (
+        (wings + shapes.cylinder(0.11, 0.24, 0.06, 10))
+        .move(y=JAR_FLOOR)
+        .paint("#b4c6d8")
+        .made_of(Material("steel", gloss=1))
+    )
 
 
 def splash_picture(size=256):
-    """Tiles sideways. Coloured like a flavour's pattern (red relief, green and blue shares), with a crest in its alpha."""
+    """Tiles sideways. Coloured like a flavour's pattern, with a crest in its alpha."""
     steps = (np.arange(size) + 0.5) / size
     u, v = np.meshgrid(steps, steps[::-1])
     turn = 2 * np.pi * u

@@ -25,12 +25,21 @@ def _from_front(mesh, picture, width=1.0):
 
 def _piece_picture(shape, ground):
     """One of the pieces drawn for the ice cream, on a ground of its edge's colour."""
-    return textures.draw("add_ons.svg", f'<rect width="100" height="100" fill="{ground}"/><use href="#{shape}" x="50" y="50"/>', 128)
+    return textures.draw(
+        "add_ons.svg", f'<rect width="100" height="100" fill="{ground}"/><use href="#{shape}" x="50" y="50"/>', 128
+    )
 
 
 def _disc(radius, depth, segments=18):
     half, bevel = depth / 2, min(depth / 2, 0.05)
-    profile = [(0, -half), (radius - bevel, -half), (radius, bevel - half), (radius, half - bevel), (radius - bevel, half), (0, half)]
+    profile = [
+        (0, -half),
+        (radius - bevel, -half),
+        (radius, bevel - half),
+        (radius, half - bevel),
+        (radius - bevel, half),
+        (0, half),
+    ]
     return shapes.lathe(profile, segments).turn(x=-90)
 
 
@@ -86,12 +95,17 @@ def chocolate_bar():
 def vanilla():
     petal = leaf(0.52, "#fff3bd", 0.34).turn(x=-14)
     flower = join(petal.turn(z=angle) for angle in range(0, 360, 72)) + _ball(0.13, "#ffc32e", 8).move(z=-0.06)
-    pods = [_stalk((-0.48, y, 0.1), (0.1, y + 0.12, 0.1), (0.55, top, 0.1), radius=0.04) for y, top in [(-0.3, 0.25), (-0.42, -0.05)]]
+    pods = [
+        _stalk((-0.48, y, 0.1), (0.1, y + 0.12, 0.1), (0.55, top, 0.1), radius=0.04)
+        for y, top in [(-0.3, 0.25), (-0.42, -0.05)]
+    ]
     return flower + join(pods)
 
 
 def mango():
-    fruit = shapes.ellipsoid((0.36, 0.5, 0.3), 14).warp(lambda x, y, z: (x * (1 + 0.3 * y) - 0.5 * np.minimum(y, 0) ** 2, y, z))
+    fruit = shapes.ellipsoid((0.36, 0.5, 0.3), 14).warp(
+        lambda x, y, z: (x * (1 + 0.3 * y) - 0.5 * np.minimum(y, 0) ** 2, y, z)
+    )
     fruit = fruit.paint(lambda x, y, z: palette.blend("#ffc928", "#ff6a3c", 0.2 + 1.3 * y + x)).made_of(SHINY)
     return (fruit + _stalk((0, 0.47), (0.02, 0.58)) + leaf(0.48).turn(z=105).move(0, 0.54, -0.14)).turn(z=-32)
 
@@ -99,14 +113,23 @@ def mango():
 def _cup(profile, colour, drink):
     radius, top = profile[-1]
     wall = shapes.lathe([*profile, (radius - 0.025, top + 0.025), (radius - 0.05, top - 0.03)], 14)
-    handle = shapes.torus(0.15, 0.045, 10, 5).turn(x=90).move(radius + 0.03, top - 0.22).keep(lambda x, y, z: x > radius - 0.1)
+    handle = (
+        shapes.torus(0.15, 0.045, 10, 5)
+        .turn(x=90)
+        .move(radius + 0.03, top - 0.22)
+        .keep(lambda x, y, z: x > radius - 0.1)
+    )
     surface = shapes.lathe([(radius - 0.04, top - 0.025), (0, top - 0.025)], 14).paint(drink).made_of(DETAIL)
     return (wall + handle).paint(colour).made_of(SHINY) + surface
 
 
 def tea():
     cup = _cup([(0, -0.26), (0.2, -0.26), (0.35, -0.08), (0.41, 0.22)], palette.WHITE, "#8fce3c")
-    saucer = shapes.lathe([(0, -0.34), (0.3, -0.33), (0.52, -0.24), (0.3, -0.27), (0, -0.27)], 14).paint(palette.MINT).made_of(SHINY)
+    saucer = (
+        shapes.lathe([(0, -0.34), (0.3, -0.33), (0.52, -0.24), (0.3, -0.27), (0, -0.27)], 14)
+        .paint(palette.MINT)
+        .made_of(SHINY)
+    )
     return (cup + saucer + leaf(0.36).turn(x=-22, z=-60).move(-0.15, -0.08, -0.37)).turn(x=-16)
 
 
@@ -136,16 +159,32 @@ def plum():
 
 
 def grapes():
-    places = [(-0.26, 0.2, 0), (0, 0.23, -0.1), (0.26, 0.2, 0), (-0.15, -0.04, -0.12), (0.15, -0.04, -0.12), (0, 0.05, 0.14), (0, -0.3, -0.04)]
+    places = [
+        (-0.26, 0.2, 0),
+        (0, 0.23, -0.1),
+        (0.26, 0.2, 0),
+        (-0.15, -0.04, -0.12),
+        (0.15, -0.04, -0.12),
+        (0, 0.05, 0.14),
+        (0, -0.3, -0.04),
+    ]
     bunch = join(_ball(0.185, "#9a62e6", 8).move(*at) for at in places)
     return (bunch + _stalk((0, 0.3), (-0.05, 0.56)) + leaf(0.4).turn(z=-65).move(0, 0.42, -0.05)).turn(z=12)
 
 
 def watermelon():
-    rings = "".join(f'<circle cx="50" cy="8" r="{r}" fill="{fill}"/>' for r, fill in [(200, "#3fae4c"), (76, "#ecffd0"), (69, "#ff4d6e")])
-    pips = "".join(f'<ellipse cx="{x}" cy="{y}" rx="2.6" ry="4.2" fill="#4a2230"/>' for x, y in [(50, 36), (40, 50), (60, 50), (31, 62), (50, 65), (69, 62)])
+    rings = "".join(
+        f'<circle cx="50" cy="8" r="{r}" fill="{fill}"/>'
+        for r, fill in [(200, "#3fae4c"), (76, "#ecffd0"), (69, "#ff4d6e")]
+    )
+    pips = "".join(
+        f'<ellipse cx="{x}" cy="{y}" rx="2.6" ry="4.2" fill="#4a2230"/>'
+        for x, y in [(50, 36), (40, 50), (60, 50), (31, 62), (50, 65), (69, 62)]
+    )
     outline = curves.rounded([(0, 0.45), *curves.arc(0.84, -126, -54, 7, (0, 0.42))], 0.07, 2, closed=True)
-    return _from_front(shapes.extrude(outline, 0.2, 0.03, 1), drawing.draw(rings + pips, 128, view=(0, 0, 100, 100))).turn(y=18, z=-10)
+    return _from_front(
+        shapes.extrude(outline, 0.2, 0.03, 1), drawing.draw(rings + pips, 128, view=(0, 0, 100, 100))
+    ).turn(y=18, z=-10)
 
 
 def mint():
@@ -156,7 +195,8 @@ def mint():
 
 def sandwich_biscuit():
     face = """<rect width="100" height="100" fill="#43303a"/><g fill="none" stroke="#75606a" stroke-width="4">
-      <circle cx="50" cy="50" r="39" stroke-dasharray="0.1 10.1" stroke-width="5.5"/><circle cx="50" cy="50" r="29"/></g>"""
+      <circle cx="50" cy="50" r="39" stroke-dasharray="0.1 10.1" stroke-width="5.5"/><circle cx="50" cy="50" r="29"/>
+      </g>"""
     face += drawing.tag("path", d=drawing.path_data(curves.star(17, 9) * (1, -1) + 50), fill="#75606a")
     biscuit = _from_front(_disc(0.48, 0.11, 16), drawing.draw(face, 128, view=(0, 0, 100, 100)))
     cream = shapes.lathe([(0.43, -0.08), (0.46, 0), (0.43, 0.08)], 16).turn(x=90).paint("#fffaf0").made_of(DETAIL)
@@ -164,8 +204,12 @@ def sandwich_biscuit():
 
 
 def almond():
-    grooves = '<rect width="32" height="32" fill="#dc9050"/><path d="M8 3V17M24 14V29" stroke="#ac622c" stroke-width="5"/>'
-    nut = shapes.lathe([(0, -0.48), (0.17, -0.43), (0.29, -0.27), (0.31, -0.08), (0.24, 0.17), (0.11, 0.39), (0, 0.52)], 12)
+    grooves = (
+        '<rect width="32" height="32" fill="#dc9050"/><path d="M8 3V17M24 14V29" stroke="#ac622c" stroke-width="5"/>'
+    )
+    nut = shapes.lathe(
+        [(0, -0.48), (0.17, -0.43), (0.29, -0.27), (0.31, -0.08), (0.24, 0.17), (0.11, 0.39), (0, 0.52)], 12
+    )
     nut = nut.map_uvs(lambda x, y, z: (nut.uvs[:, 0] * 7, y * 1.5)).made_of(_pictured(drawing.draw(grooves, 32)))
     return nut.scale(1, 1, 0.62).turn(z=-28)
 
@@ -178,7 +222,9 @@ def banana():
     path = curves.arc(0.52, -165, -25, 8, (0, 0.3))
     fruit = shapes.tube(path, [0.06, 0.15, 0.18, 0.18, 0.14, 0.055], 8)
     fruit = fruit.paint(lambda x, y, z: palette.blend("#ffdc3c", "#c4d23c", (x - 0.36) * 7)).made_of(MATT)
-    ends = _ball(0.05, STALK, 6).move(*path[0] + (-0.01, 0.04)) + _stalk(path[-1], path[-1] + (0.03, 0.16), radius=0.048)
+    ends = _ball(0.05, STALK, 6).move(*path[0] + (-0.01, 0.04)) + _stalk(
+        path[-1], path[-1] + (0.03, 0.16), radius=0.048
+    )
     return (fruit + ends).turn(z=14)
 
 
@@ -196,38 +242,66 @@ def raspberry():
 
 
 def cookie():
-    dough = _disc(0.47, 0.19).warp(lambda x, y, z: (x * (1 + 0.04 * np.sin(11 * y)), y * (1 + 0.04 * np.sin(9 * x + 1)), z))
+    dough = _disc(0.47, 0.19).warp(
+        lambda x, y, z: (x * (1 + 0.04 * np.sin(11 * y)), y * (1 + 0.04 * np.sin(9 * x + 1)), z)
+    )
     dough = dough.paint(lambda x, y, z: palette.blend("#f6c880", "#dc9c50", np.hypot(x, y) * 2)).made_of(MATT)
     chip = shapes.lathe([(0.08, 0), (0.055, 0.04), (0, 0.055)], 6).turn(x=-90).paint("#5c2e16").made_of(DETAIL)
     places = [(-0.22, 0.17), (0.07, 0.28), (0.28, 0.06), (0, 0.01), (-0.25, -0.15), (0.12, -0.25)]
-    chips = join(chip.scale(1 + 0.2 * np.sin(5 * index)).turn(z=25 * index).move(x, y, -0.093) for index, (x, y) in enumerate(places))
+    chips = join(
+        chip.scale(1 + 0.2 * np.sin(5 * index)).turn(z=25 * index).move(x, y, -0.093)
+        for index, (x, y) in enumerate(places)
+    )
     return (dough + chips + chips.turn(y=180)).turn(y=-14)
 
 
 def walnut():
-    half = [(0, 0.36), (0.13, 0.46), (0.27, 0.4), (0.29, 0.27), (0.4, 0.19), (0.37, 0.03), (0.42, -0.12), (0.31, -0.26), (0.24, -0.41), (0.08, -0.43)]
+    half = [
+        (0, 0.36),
+        (0.13, 0.46),
+        (0.27, 0.4),
+        (0.29, 0.27),
+        (0.4, 0.19),
+        (0.37, 0.03),
+        (0.42, -0.12),
+        (0.31, -0.26),
+        (0.24, -0.41),
+        (0.08, -0.43),
+    ]
     outline = curves.spline([*half, (0, -0.35), *[(-x, y) for x, y in half[:0:-1]]], 2, closed=True)
-    rings = [np.insert(outline * size, 2, z, axis=1) for size, z in [(0, 0.18), (0.75, 0.14), (1, 0.03), (0.97, -0.06), (0.7, -0.17), (0, -0.2)]]
+    rings = [
+        np.insert(outline * size, 2, z, axis=1)
+        for size, z in [(0, 0.18), (0.75, 0.14), (1, 0.03), (0.97, -0.06), (0.7, -0.17), (0, -0.2)]
+    ]
     kernel = shapes.grid([np.concatenate([ring, ring[:1]]) for ring in rings]).inside_out()
     return _from_front(kernel, _piece_picture("walnuts0", "#c88c4c"), 1.06).scale(1.1).turn(z=-12)
 
 
 def candy_colours(first):
     """The texture of `candies`: three colours side by side."""
-    cells = "".join(f'<rect x="{8 * i}" width="8" height="8" fill="{CANDY_COLOURS[(first + i) % len(CANDY_COLOURS)]}"/>' for i in range(3))
+    cells = "".join(
+        f'<rect x="{8 * i}" width="8" height="8" fill="{CANDY_COLOURS[(first + i) % len(CANDY_COLOURS)]}"/>'
+        for i in range(3)
+    )
     return drawing.draw(cells, 24, 8)
 
 
 def candies(first=0):
     places = [((0, 0.22, 0.08), (15, 0)), ((-0.24, -0.17, -0.05), (0, 20)), ((0.25, -0.16, 0.02), (10, -22))]
     lentil = shapes.ellipsoid((0.29, 0.16, 0.29), 14).turn(x=90).made_of(_pictured(candy_colours(first), 1))
-    return join(lentil.map_uvs(lambda x, y, z: (0 * x + (i + 0.5) / 3, 0.5)).turn(*turn).move(*at) for i, (at, turn) in enumerate(places))
+    return join(
+        lentil.map_uvs(lambda x, y, z: (0 * x + (i + 0.5) / 3, 0.5)).turn(*turn).move(*at)
+        for i, (at, turn) in enumerate(places)
+    )
 
 
 def coffee_bean():
-    groove = '<rect width="64" height="64" fill="#74401f"/><path d="M34 4C22 24 42 38 30 60" fill="none" stroke="#3c1b0c" stroke-width="7"/>'
+    groove = """<rect width="64" height="64" fill="#74401f"/>
+      <path d="M34 4C22 24 42 38 30 60" fill="none" stroke="#3c1b0c" stroke-width="7"/>"""
     groove += '<path d="M37 4C25 24 45 38 33 60" fill="none" stroke="#d0a070" stroke-width="2.5"/>'
-    return _from_front(shapes.ellipsoid((0.34, 0.47, 0.22), 12), drawing.draw(groove, 96, view=(0, 0, 64, 64))).turn(z=-28)
+    return _from_front(shapes.ellipsoid((0.34, 0.47, 0.22), 12), drawing.draw(groove, 96, view=(0, 0, 64, 64))).turn(
+        z=-28
+    )
 
 
 TASTES = {

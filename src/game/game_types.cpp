@@ -1,9 +1,11 @@
 #include "game/game_types.h"
 
+#include "game/gameplay/icecream/icecream_types.h"
 #include "game/shell/scenery/scenery_types.h"
 #include "game/shell/sound/sound_types.h"
 
 void RegisterGameTypes() {
+  RegisterIcecreamTypes();
   RegisterSceneryTypes();
   RegisterSoundTypes();
 }

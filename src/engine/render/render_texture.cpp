@@ -4,6 +4,8 @@
 
 #include "engine/io/resources.h"
 #include "engine/render/edge_smoother.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ std::shared_ptr<RenderTexture> RenderTexture::Read(const Data& data) {
     throw ContentError("\"size\" must be from 1 to {}", Image::kMaxSide);
   }
   return std::make_shared<RenderTexture>(int(size.x), int(size.y), data.Get("multisampled", false));
+}
+
+void RenderTexture::Fill(const Material& material) {
+  Gpu::Prepare();
+  BindForDrawing();
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  Mesh quad;
+  quad.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+  material.Draw({.mesh = &quad});
 }
 
 Image RenderTexture::ReadPixels(PixelFormat format) {

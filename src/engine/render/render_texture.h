@@ -2,6 +2,8 @@
 
 #include "engine/render/texture.h"
 
+class Material;
+
 /// A texture that cameras draw into. It starts transparent.
 class RenderTexture : public Texture {
  public:
@@ -12,6 +14,8 @@ class RenderTexture : public Texture {
   /// {"size": [512, 512], "multisampled": false}
   static std::shared_ptr<RenderTexture> Read(const Data& data);
 
+  /// Draws `material` over the whole area, with texture coordinates from 0 to 1.
+  void Fill(const Material& material);
   /// What has been drawn so far. Waits for the GPU.
   Image ReadPixels(PixelFormat format = PixelFormat::Rgba);
 
