@@ -36,7 +36,7 @@ void DrawList::Draw(const Camera& camera) {
     const Renderer::Shape shape = renderer->CurrentShape(rotation);
     if (shape.mesh)
       Add(*renderer, {shape.mesh, 0, view * shape.toWorld, projection, shape.tint.value_or(renderer->color),
-                      shape.texture});
+                      shape.texture, camera.PixelSize().y});
   }
   std::ranges::sort(entries, {}, &Entry::order);
   Submit();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/mat3x3.hpp>
 
 #include "engine/core/time.h"
@@ -35,6 +36,9 @@ void SendPlacement(const ShaderProgram& program, const DrawCall& call) {
   if (mirrored) normals = -normals;
   glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normals[0].x);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
+
+  const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]), 1e-6F});
+  glUniform1f(program.pixelSize, 2 / (call.targetHeight * call.projection[1][1] * scale));
 }
 
 }  // namespace

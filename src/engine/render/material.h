@@ -25,6 +25,8 @@ struct DrawCall {
   Color tint = kWhite;
   /// Stands in for the material's main texture.
   Texture* texture = nullptr;
+  /// In pixels.
+  float targetHeight = 1;
 };
 
 /// A shader, values for its properties, and how its pixels join the picture. Copies are independent.

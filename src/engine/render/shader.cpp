@@ -128,6 +128,7 @@ void Shader::Build(ShaderProgram& program, const std::string& defines) const {
   program.properties = FindProperties(id);
   program.modelViewProjection = glGetUniformLocation(id, "uModelViewProjection");
   program.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
+  program.pixelSize = glGetUniformLocation(id, "uPixelSize");
   program.tint = glGetUniformLocation(id, "uTint");
   program.time = glGetUniformLocation(id, "uTime");
 }

@@ -26,6 +26,7 @@ struct ShaderProgram {
   // Where the engine's own uniforms are; -1 when unused.
   int modelViewProjection = -1;
   int normalMatrix = -1;
+  int pixelSize = -1;
   int tint = -1;
   int time = -1;
 };

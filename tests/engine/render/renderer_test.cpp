@@ -32,6 +32,13 @@ TEST_F(RendererTest, ToonShadingIsLitFromTheUpperLeftAndOutlinedInADarkerShade) 
   EXPECT_THAT(Seen(0.97F, 0), IsAbout(110, 76, 90)) << "an outline shows while its body is out of view";
 }
 
+TEST_F(RendererTest, AnOutlineThinnerThanAPixelStaysUnbroken) {
+  At<Camera>("Eye").backgroundColor = kWhite;
+  PlaceMesh("Ball", "sphere", R"({"_Outline": 0.007, "_Unlit": 1})");
+  const Image frame = Draw();
+  for (int y = 30; y < 70; ++y) EXPECT_LT(std::ranges::min(frame.Row(y)), 170) << "row " << y;
+}
+
 TEST_F(RendererTest, EdgesAreAntiAliased) {
   const auto greyPixels = [] {
     const Image frame = Draw();

@@ -17,6 +17,7 @@ layout(location = 3) in vec4 aColor;
 
 uniform mat4 uModelViewProjection;
 uniform mat3 uNormalMatrix;
+uniform float uPixelSize;  // in model units, where gl_Position.w is 1
 uniform vec4 uTint;
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
@@ -27,10 +28,11 @@ void main() {
   vColor = aColor * _Color * uTint;
   vNormal = normalize(uNormalMatrix * aNormal);
   vPosition = aPosition;
-#ifdef OUTLINE
-  gl_Position = uModelViewProjection * vec4(aPosition + aNormal * _Outline, 1.0);
-#else
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+#ifdef OUTLINE
+  // A line thinner than a pixel breaks up into dots, so it is widened, within reason.
+  float width = clamp(1.3 * uPixelSize * gl_Position.w, _Outline, 4.0 * _Outline);
+  gl_Position += uModelViewProjection * vec4(aNormal * width, 0.0);
 #endif
 }
 
