@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "toolkit/interaction/maths/vector3_extensions.h"
 
 using Vector3Extensions::CopyClampMagnitude;

@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
-class Camera;
 class InputDetector;
 
 /// What the handlers of one touch are told.
