@@ -2,10 +2,12 @@
 
 #include "game/gameplay/icecream/icecream_types.h"
 #include "game/shell/scenery/scenery_types.h"
+#include "game/shell/shell_types.h"
 #include "game/shell/sound/sound_types.h"
 
 void RegisterGameTypes() {
   RegisterIcecreamTypes();
   RegisterSceneryTypes();
+  RegisterShellTypes();
   RegisterSoundTypes();
 }

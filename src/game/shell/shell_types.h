@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the shell's steps, loader, buttons and helpers known to levels.
+void RegisterShellTypes();

@@ -1,0 +1,68 @@
+#include "game/shell/steps/camera_helper.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/tween/easing.h"
+#include "toolkit/interaction/tween/object_tween_params.h"
+
+void CameraHelper::MoveCamera(Camera& movingCamera, Camera& targetCamera, float time) {
+  if (!TrySetCameras(movingCamera, targetCamera)) return;
+  if (time <= 0) return MoveCameraDirectly();
+  move = Routines::Start(&movingCamera, MoveCameraGradually(time));
+}
+
+void CameraHelper::CancelMove() {
+  if (move) move->Stop();
+  if (controlledCamera) ObjectTweener::Stop(controlledCamera->Object());
+  controlledCamera = targetCamera = nullptr;
+}
+
+void CameraHelper::CleanStaticEvents() {
+  if (!OnCameraMoveFinish.HasSubscribers()) return;
+  Log::Error("OnCameraMoveFinish is not cleaned up! ");
+  OnCameraMoveFinish.Clear();
+  Log::Error("Clean!");
+}
+
+bool CameraHelper::TrySetCameras(Camera& movingCamera, Camera& tCamera) {
+  if (controlledCamera) {
+    Log::Info("CameraHelper: camera({}) in use!", controlledCamera->Object().name);
+    return false;
+  }
+  controlledCamera = &movingCamera;
+  targetCamera = &tCamera;
+  return true;
+}
+
+void CameraHelper::MoveCameraDirectly() {
+  controlledCamera->Object().SetPosition(targetCamera->Object().Position());
+  controlledCamera->Object().SetRotation(targetCamera->Object().Rotation());
+  controlledCamera->fieldOfView = targetCamera->fieldOfView;
+  controlledCamera->orthographicSize = targetCamera->orthographicSize;
+  controlledCamera = targetCamera = nullptr;
+  OnCameraMoveFinish.Raise();
+}
+
+Routine CameraHelper::MoveCameraGradually(float time) {
+  Camera& camera = *controlledCamera;  // owns this routine, so outlives it
+  const TweenOptions options = ObjectTweenParams{.easeType = ObjectTweenEaseType::easeInOutQuad,
+                                                 .time = time,
+                                                 .position = targetCamera->Object().Position(),
+                                                 .rotation = targetCamera->Object().EulerAngles()}
+                                   .ToHash();
+  ObjectTweener::MoveTo(camera.Object(), options);
+  ObjectTweener::RotateTo(camera.Object(), options);
+
+  const auto lens = camera.orthographic ? &Camera::orthographicSize : &Camera::fieldOfView;
+  const float startLens = camera.*lens;
+  const double start = Time::Now();
+  do {
+    const auto progress = static_cast<float>(Time::Now() - start) / time;
+    camera.*lens = Lerp(startLens, targetCamera.Get()->*lens, Eased(Ease::easeInOutQuad, progress));
+    co_await NextFrame();
+    if (!targetCamera) co_return CancelMove();
+  } while (!Time::Reached(Time::Now(), start + time));
+
+  ObjectTweener::Stop(camera.Object());
+  MoveCameraDirectly();
+}
