@@ -16,7 +16,12 @@ CREASE = "#e8c0bc"  # multiplies the flavour in the depth of a fold
 
 TUB_HALF_SIZE = np.array([0.55, 0.4])
 TUB_CORNER = 0.16
-FULL_TUB = 11
+# For each count of balls: the height of the edge, the heap above it, the share of the tub it covers, how oval it is.
+FILLS = [
+    (-0.5, 0.26, 0.52, 1), (-0.5, 0.3, 0.72, 1), (-0.5, 0.34, 0.92, 0.8), (-0.34, 0.2, 1, 0), (-0.25, 0.18, 1, 0),
+    (-0.17, 0.17, 1, 0), (-0.1, 0.18, 1, 0), (-0.04, 0.2, 1, 0), (-0.01, 0.25, 1, 0), (0, 0.31, 1, 0), (0, 0.37, 1, 0),
+]  # fmt: skip
+FULL_TUB = len(FILLS)
 
 
 def scoop(segments=40, smoothness=1):
@@ -41,27 +46,27 @@ def scoop_uvs(x, y, z):
 
 
 def tub_fill(balls):
-    """What is left in a tub with that many balls. It banks up towards the back, where a low camera sees it."""
-    fullness = (balls - 1) / (FULL_TUB - 1)
-    heap = smoothstep(0.1, 1.1, fullness)
+    """What is left in a tub with that many balls. The last of it lies at the back, where the camera sees it."""
+    level, heap, spread, rounding = FILLS[balls - 1]
 
     def surface(u, v):
         across, back = (0.6 * t + 0.4 * np.sin(t * np.pi / 2) for t in (2 * u - 1, 2 * v - 1))
         inside = np.sqrt((1 - across**4) * (1 - np.abs(back) ** 3))
-        x, z = _round_corners(across + 0.13 * np.sin(3.2 * back) * (1 - across**2), back)
-        level = np.minimum(-0.22 + 0.3 * fullness + 0.1 * (1 - fullness) * back, -0.005)
+        swirled = across + 0.13 * np.sin(3.2 * back) * (1 - across**2)
+        x, z = _round_corners(swirled * (1 - 0.25 * rounding * back**2), back * (1 - 0.25 * rounding * across**2))
+        x, z = x * spread, TUB_HALF_SIZE[1] + (z - TUB_HALF_SIZE[1]) * spread
         folds = np.abs(np.sin(6 * np.pi * u)) - 0.6
-        mound = heap * (0.3 - 0.09 * across**2 + 0.04 * back) + (0.022 + 0.05 * heap) * folds + 0.035
+        mound = heap * (1 - 0.27 * across**2 + 0.15 * back) + (0.02 + 0.14 * heap) * spread * folds
         return x, level + inside * (mound - _hollows(x, z, FULL_TUB - balls)), z
 
     fill = shapes.surface(surface, 24, 11)
     u, v = fill.uvs.T
     at_wall = smoothstep(0.8, 1, np.maximum(np.abs(2 * u - 1), np.abs(2 * v - 1)))
-    in_fold = smoothstep(0.6, 0, np.abs(np.sin(6 * np.pi * u))) * (0.3 + 0.4 * heap)
+    in_fold = smoothstep(0.6, 0, np.abs(np.sin(6 * np.pi * u))) * (0.3 + heap)
     dug = 7 * _hollows(*fill.points.T[::2], FULL_TUB - balls)
     fill = fill.paint(palette.blend(palette.WHITE, CREASE, np.max([0.8 * at_wall, in_fold, dug], 0)))
     # The picture is cast from the front and above, the way the tub is seen.
-    return fill.map_uvs(lambda x, y, z: (0.5 + x / 1.12, 0.46 + 0.72 * z + 0.66 * y))
+    return fill.map_uvs(lambda x, y, z: (0.5 + x / 1.12, 0.46 + 0.76 * z + 0.6 * y))
 
 
 def _round_corners(across, back):

@@ -9,13 +9,10 @@ uniform vec4 _Color1;
 uniform vec4 _Color2;
 uniform vec4 _Color3;
 
-// Less of the picture shows in a tub than on a ball, so the pieces stand closer.
-const float kAddOnTiling = 1.25;
-
 void main() {
   vec3 color = Swirled(texture(_Channel, vUv).rgb, Creamy(_Color1.rgb), Creamy(_Color2.rgb), Creamy(_Color3.rgb));
 #ifndef OUTLINE
-  color = WithAddOns(color, vUv * kAddOnTiling);
+  color = WithAddOns(color, vUv);
 #endif
   fragColor = Toon(vec4(color * vColor.rgb, 1.0));
 }
