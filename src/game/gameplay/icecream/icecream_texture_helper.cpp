@@ -18,6 +18,8 @@ using TextureList = std::vector<std::shared_ptr<Texture>>;
 
 /// How many tastes, and how many add-ons, a material has room for.
 constexpr size_t kSlots = 3;
+/// The side of the pictures that a flavour is mixed from. Drawing it larger adds time and no detail.
+constexpr int kPatternSize = 256;
 
 const std::map<TasteType, Color> kColors = {
     {TasteType::Chocolate, Color::FromBytes(149, 66, 0)},
@@ -186,7 +188,7 @@ std::shared_ptr<Texture> IcecreamTextureHelper::GetBallTexture(const IcecreamCon
 std::shared_ptr<Texture> IcecreamTextureHelper::DrawBallTexture(const IcecreamContainerData& flavour) {
   Material material = *Resources::Require<Material>("material/flavour_bake");
   DressBall(material, flavour);
-  const auto picture = std::make_shared<RenderTexture>(kBakedSize, kBakedSize);
+  const auto picture = std::make_shared<RenderTexture>(kPatternSize, kPatternSize);
   picture->Fill(material);
   return picture;
 }
