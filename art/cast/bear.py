@@ -29,7 +29,7 @@ def add_head(bear):
     mouth.add_inside(DARK)
 
     tip = project(head, (0, 2.01), lift=0.015)
-    nose = ball((0, 0, 0), (0.12, 0.082, 0.08), DARK).warped(lambda p: p * (1 + 4.5 * p[..., 1:2] * (1, 0, 0)))
+    nose = ball((0, 0, 0), (0.12, 0.082, 0.08), DARK, 14).warped(lambda p: p * (1 + 4.5 * p[..., 1:2] * (1, 0, 0)))
     bear.add(nose.placed(tip), "Skull")
     bear.add(ball(tip + (-0.035, 0.038, 0.062), (0.04, 0.017, 0.012), "#d9b3a3", 10, roll=8), "Skull", DETAIL)
     bear.add(stroke(head, [(0, 1.97), (0, mouth.contour()[10, 1] + 0.012)], 0.011, DARK, count=5), mouth.weigh, DETAIL)
@@ -39,8 +39,10 @@ def add_head(bear):
             tuft = leaf((0.2, 0.26, 0.18), FUR, taper=0.35, steps=12).placed((0.62, y, 0.05), euler(roll=roll))
             bear.add(tuft.mirrored(side), mouth.weigh)
     for x, roll, height in ((-0.07, 28, 0.24), (0, -4, 0.3), (0.07, -38, 0.23)):
-        bear.add(leaf((0.15, height, 0.14), FUR, taper=0.3, steps=10).placed((x, 2.66, 0.14), euler(roll=roll)), "Skull")
+        tuft = leaf((0.15, height, 0.14), FUR, taper=0.3, steps=10)
+        bear.add(tuft.placed((x, 2.66, 0.14), euler(roll=roll)), "Skull")
     bear.add_ears(leaf((0.5, 0.5, 0.22), FUR, CREAM, taper=-0.05, steps=20), (0.43, 2.5, -0.03), euler(0, 8, -35))
+    bear.trim_inside(head)
 
 
 def add_body(bear):
@@ -52,7 +54,7 @@ def add_body(bear):
     bear.add(stroke(body, pocket, 0.014, SEAM, count=11) + stroke(body, pocket[::4], 0.018, SEAM), bear.trunk, DETAIL)
     for _, side in SIDES:
         front = project(body, [(0.24, 1.2), (0.28, 1.35), (0.32, 1.47)])
-        strap = tube([*front, (0.34, 1.53, 0), *(front[::-1] * (1, 1, -1))], 0.05, DENIM, 6, 11)
+        strap = tube([*front, (0.34, 1.53, 0), *(front[::-1] * (1, 1, -0.9))], 0.05, DENIM, 6, 11)
         button = ball(project(body, (0.235, 1.18), lift=0.045), (0.062, 0.062, 0.035), BUTTON, 10)
         bear.add((strap + button).mirrored(side), bear.trunk)
 
@@ -61,7 +63,8 @@ def add_body(bear):
         return paw + sleeve(shoulder, wrist, 0.19, 0.34, SHIRT, BUTTON)
 
     bear.add_arms(furry_arm, reach=0.64)
-    leg = tube([(0.29, 0.55, 0), (0.29, 0.24, 0)], [0.23, 0.195], DENIM, 12, 3)
-    foot = ball((0.3, 0.11, 0.09), (0.21, 0.13, 0.28), FUR) + hoop(0.19, 0.045, "#a5e6a8", 14).placed((0.29, 0.25, 0))
+    leg = tube([(0.29, 0.55, 0), (0.29, 0.24, 0)], [0.23, 0.195], DENIM, 12, 2)
+    foot = ball((0.3, 0.11, 0.09), (0.21, 0.13, 0.28), FUR, 14)
+    foot += hoop(0.19, 0.045, "#a5e6a8", 14).placed((0.29, 0.25, 0))
     bear.add_legs(leg, foot)
     bear.add_dangler("Tail", "Hips", vec(0, 0.66, -0.45), ball((0, 0.68, -0.6), 0.15, FUR, 12), reach=0.1)

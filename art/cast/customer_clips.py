@@ -69,7 +69,7 @@ def hello(m):
 @CUSTOMER.clip("FirstBall", 2.0, BACK_TO_IDLE)
 def first_ball(m):
     """Gasps, leans in for a look, and applauds."""
-    m.hold(0.2, 1.1, **OOH, bend=13, nod=-5, look_y=-7, paws=(0.6, -0.1, 0.1))
+    m.hold(0.2, 1.1, **OOH, bend=13, nod=-5, look_y=-7, paws=WIDE)
     clap(m, 0.9, 1.9)
     m.hold(0.95, 1.9, **LAUGHING, head_roll=-8)
 
@@ -102,8 +102,8 @@ def jump(m):
 def sad(m):
     """Starts at the loss, then wilts with a trembling lip."""
     m.hold(0.15, 0.85, **OOH, worry=0.7, bend=-5, paws=(0.5, 0, 0.35), look_y=-10)
-    m.hold(0.6, 2.25, 0.35, open=0.08, smile=-1.1, stretch=0.72, worry=1.1, brows=0.2, shut=0.42, ears=42, nod=3, bend=4,
-           crouch=0.06, look_y=-7, paws=(0.17, -0.6, 0.22))
+    m.hold(0.6, 2.25, 0.35, open=0.08, smile=-1.1, stretch=0.72, worry=1.1, brows=0.2, shut=0.42, ears=42,
+           nod=3, bend=4, crouch=0.06, look_y=-7, paws=(0.17, -0.6, 0.22))
     m.shake(0.95, 1.9, 0.15, open=0.07)
     m.shake(0.9, 2.0, 0.9, head_yaw=9, head_roll=3)
     m.blink(1.45)
@@ -149,7 +149,8 @@ def burp(m):
     m.event(0.4, "OnBurp")
 
 
-@CUSTOMER.clip("Lick", 2.0, to("LickBurp", ("burp", "==", True), at=0.95), to("LickDone", ("burp", "==", False), at=0.95))
+@CUSTOMER.clip("Lick", 2.0, to("LickBurp", ("burp", "==", True), at=0.95),
+               to("LickDone", ("burp", "==", False), at=0.95))
 def lick(m):
     """The tongue goes once and a half round the lips."""
     angle = 3 * np.pi * smoothstep(0.45, 1.8, m.t)

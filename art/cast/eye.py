@@ -5,7 +5,7 @@ from kit.mesh import smoothstep, unit
 
 from fields import crossing, normal_at, project
 from figure import DETAIL, EYE
-from mesh import circle, directions, rgb, rings, stroke
+from mesh import circle, directions, rgb, rings, stroke, towards_light
 from space import X, Y, Z, euler, facing, mix, turn, vec
 
 INK = "#35192b"
@@ -73,13 +73,15 @@ class Eye:
         self.add_shell(spot((0.2, -0.2), (0.07, 0.07), steps=10), 0.0075, "#ffffff", bone)
 
     def add_lids(self, colour):
-        for bone, half_angle, lift, sign in (("Lid", UPPER_LID, 0.015, 1), ("LowerLid", LOWER_LID, 0.021, -1)):
-            shut = turn(X, -sign * (SHUT_EDGE + half_angle))
+        lids = (("Lid", UPPER_LID, SHUT_EDGE, 0.015, 1), ("LowerLid", LOWER_LID, SMILING_EDGE, 0.021, -1))
+        for bone, half_angle, edge, lift, sign in lids:
+            shut = turn(X, -sign * (edge + half_angle))
             opened = turn(X, -sign * (OPEN_EDGE + half_angle))
             for angles, tint in ((np.linspace(0, half_angle - 8, 6), colour), ([half_angle - 8, half_angle], INK)):
                 rays = directions(np.radians(angles)[:, None], circle(20))
                 # Shaded almost as flat as the face, so that a shut eye is a line rather than a bump.
-                normals = unit(mix(rays, shut.T @ Z, 0.7)) @ (self.frame @ opened).T
+                normals = unit(mix(rays, shut.T @ self.frame.T @ towards_light(self.frame @ Z), 0.8))
+                normals = normals @ (self.frame @ opened).T
                 self.figure.add(rings(self.on_ball(rays @ opened.T, lift), tint, normals), bone + self.suffix, DETAIL)
 
     def add_brow(self, colour, weight):
@@ -98,13 +100,15 @@ class Eye:
         upper = mix(OPEN_EDGE, SHUT_EDGE, np.clip(shut, 0, 1))
         upper = mix(upper, -62, smoothstep(0.45, 1, smile))
         lower = mix(OPEN_EDGE, SMILING_EDGE, np.clip(smile, 0, 1))
-        slant = -self.side * 30 * worry * smoothstep(1, 0.6, max(shut, smile))
+        # A level, half-shut lid looks cross, so lids always slope outwards a little.
+        slant = -self.side * (14 + 18 * worry) * smoothstep(1, 0.6, max(shut, smile))
         turns = (euler(roll=slant) @ turn(X, OPEN_EDGE - upper), turn(X, lower - OPEN_EDGE))
         return [self.frame @ each @ self.frame.T for each in turns]
 
-    def lash_turn(self, closed):
+    def lash_turn(self, shut, smile):
         """The lashes slide round to the corner of an eye that closes."""
-        return turn(self.frame[:, 2], -self.side * 32 * smoothstep(0.3, 1, closed))
+        slide = mix(50 * smoothstep(0.45, 1, shut), 32, smoothstep(0.3, 1, smile))
+        return turn(self.frame[:, 2], -self.side * slide)
 
     def brow_pose(self, lift, worry):
         """Where the brow lies on the forehead, and its turn."""

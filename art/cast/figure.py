@@ -56,6 +56,11 @@ class Figure:
         weigh = (lambda p: {weights: np.ones(len(p))}) if isinstance(weights, str) else weights
         self.parts.append((mesh, weigh, material))
 
+    def trim_inside(self, solid):
+        """Drops the outlined triangles added so far that are buried in a solid, where they would never show."""
+        self.parts = [(mesh.without(lambda p: solid(p) + 0.012) if material == SKIN else mesh, weigh, material)
+                      for mesh, weigh, material in self.parts]
+
     def trunk(self, points):
         """The weights of the body and of everything worn on it."""
         y = points[:, 1]
@@ -87,7 +92,7 @@ class Figure:
             flip = vec(side, 1, 1)
             self.bone("Forearm" + suffix, "Arm" + suffix, flip * (shoulder + along * reach / 2))
             self.bone("Paw" + suffix, "Forearm" + suffix, flip * (shoulder + along * reach))
-            self.bone("Hand" + suffix, "Paw" + suffix, self.at("Paw" + suffix) + (0, 0.36, 0.12))
+            self.bone("Hand" + suffix, "Paw" + suffix, self.at("Paw" + suffix) + (0, 0.36, 0.07))
 
             def weigh(points, suffix=suffix, flip=flip):
                 distance = (points * flip - shoulder) @ along / reach

@@ -10,7 +10,7 @@ OOH = dict(open=0.75, smile=0, stretch=0.58, brows=1.3, ears=-14)
 
 # Where a paw goes, from its shoulder: outwards, up, forward.
 RAISED = (0.6, 0.44, 0.2)
-WIDE = (0.66, -0.05, 0.16)
+WIDE = (0.42, 0.1, 0.27)
 AT_CHEEK = (0.2, 0.36, 0.56)
 CLASPED = (-0.2, -0.08, 0.6)
 ON_BELLY = (-0.08, -0.3, 0.56)

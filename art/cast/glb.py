@@ -45,7 +45,8 @@ def skinned(figure, material, joints):
     """The welded vertices, triangle indices, joints and weights of everything in one material."""
     vertices, indices, weights = [], [], []
     for mesh, weigh, _ in (part for part in figure.parts if part[2] == material):
-        welded, order = np.unique(mesh.corners.reshape(-1, 9).round(5) + 0.0, axis=0, return_inverse=True)
+        corners = mesh.brightened().corners.reshape(-1, 9).round(5)
+        welded, order = np.unique(corners + 0.0, axis=0, return_inverse=True)
         shares = weigh(welded[:, POSITION])
         indices.append(order.ravel() + sum(map(len, vertices)))
         vertices.append(welded)
@@ -53,7 +54,8 @@ def skinned(figure, material, joints):
     weights = np.maximum(np.concatenate(weights), 0)
     strongest = np.argsort(-weights, axis=1, kind="stable")[:, :4]
     weights = np.take_along_axis(weights, strongest, axis=1)
-    return np.concatenate(vertices), np.concatenate(indices), strongest * (weights > 0), weights / weights.sum(1)[:, None]
+    weights /= weights.sum(axis=1, keepdims=True)
+    return np.concatenate(vertices), np.concatenate(indices), strongest * (weights > 0), weights
 
 
 def primitive(buffer, figure, material, joints):

@@ -101,7 +101,8 @@ def guest(name, paw):
         m.hold(-0.2, 1.2, **THRILLED)
 
     @clips.clip("IntroHold", 2.0, to("IntroLick", ("random", "<", 0.45), at=0.95),
-                to("IntroHappy", *chance(0.45, 0.62), at=0.95), to("IntroLaugh", *chance(0.62, 0.75), at=0.95), loop=True)
+                to("IntroHappy", *chance(0.45, 0.62), at=0.95), to("IntroLaugh", *chance(0.62, 0.75), at=0.95),
+                loop=True)
     def hold(m):
         hold_cone(m)
         m.add(m.wave(2), hip_shift=0.025, lean=-3, head_roll=-3, wag=20)

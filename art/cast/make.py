@@ -12,21 +12,25 @@ import pig
 import tumbo
 from clip_library import ClipLibrary
 from customer_clips import CUSTOMER, LEAN_POSES, WALKER
+from figure import DETAIL, EYE, SKIN, SMEAR
 from glb import write_glb
 from intro_clips import GUESTS, TUMBO
 from motion import Motion
 from poser import bake, bake_additive
 from quirks import QUIRKS
+from simplify import simplified
 
 CUSTOMER_PARAMETERS = {"random": 1.0, "happy": False, "licklip": False, "burp": False}
+# Details and eyes are thin layers that must not sink into each other.
+WALKER_TOLERANCES = {SKIN: 0.05, DETAIL: 0.009, EYE: 0.004, SMEAR: 0.05}
 
 
 def animators(name):
-    """A character's animators by file name: the parameters, then each layer's clips, of which the first is its default."""
+    """A character's animators by file name: the parameters, then each layer's clips, its default first."""
     if name == "tumbo":
         return {name: ({}, [TUMBO])}
     leans = [ClipLibrary({pose: clip}) for pose, clip in LEAN_POSES.items()]
-    result = {name: (CUSTOMER_PARAMETERS, [ClipLibrary(CUSTOMER | QUIRKS[name]), *leans]), f"{name}_walker": ({}, [WALKER])}
+    result = {name: (CUSTOMER_PARAMETERS, [ClipLibrary(CUSTOMER | QUIRKS[name]), *leans])}
     if name in GUESTS:
         result[f"{name}_intro"] = ({"random": 1.0}, [GUESTS[name]])
     return result
@@ -40,13 +44,13 @@ def animator_text(model, parameters, layers, motions):
         return f'    {settings[:-1]}, "states": {{\n{states}\n    }}}}'
 
     body = ",\n".join(layer_text(index, clips) for index, clips in enumerate(layers))
-    return f'{{\n  "model": "model/{model}",\n  "parameters": {json.dumps(parameters)},\n  "layers": [\n{body}\n  ]\n}}\n'
+    head = f'  "model": "model/{model}",\n  "parameters": {json.dumps(parameters)}'
+    return f'{{\n{head},\n  "layers": [\n{body}\n  ]\n}}\n'
 
 
-def make(build):
-    figure = build()
+def save(figure, machines):
     baked = {}
-    for file, (parameters, layers) in animators(figure.name).items():
+    for file, (parameters, layers) in machines.items():
         motions = {name: clip.perform(figure) for clips in layers for name, clip in clips.items()}
         for name, motion in motions.items():
             tracks = bake_additive(motion, Motion(figure, motion.duration)) if name in LEAN_POSES else bake(motion)
@@ -54,6 +58,16 @@ def make(build):
         text = animator_text(figure.name, parameters, layers, motions)
         resource_path(f"animation/{file}", ".animator.json").write_text(text)
     write_glb(resource_path(f"model/{figure.name}", ".glb"), figure, baked)
+
+
+def make(build):
+    figure = build()
+    save(figure, animators(figure.name))
+    if figure.name != "tumbo":
+        figure.name += "_walker"
+        figure.parts = [(simplified(mesh, WALKER_TOLERANCES[material]), weigh, material)
+                        for mesh, weigh, material in figure.parts]
+        save(figure, {figure.name: ({}, [WALKER])})
 
 
 if __name__ == "__main__":

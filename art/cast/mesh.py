@@ -2,7 +2,7 @@
 
 import numpy as np
 from kit import curves
-from kit.mesh import unit
+from kit.mesh import smoothstep, unit
 from kit.palette import rgba
 
 from fields import crossing, normal_at, project
@@ -13,6 +13,10 @@ POSITION, NORMAL, COLOUR = slice(0, 3), slice(3, 6), slice(6, 9)
 
 def rgb(colour):
     return rgba(colour)[..., :3]
+
+
+def towards_light(normals):
+    return unit(normals + smoothstep(0.05, 0.6, normals[..., 2:]) * (0, 0.3, 0.2))
 
 
 class Mesh:
@@ -47,6 +51,12 @@ class Mesh:
         """Takes its normals from a function of position."""
         corners = self.corners.copy()
         corners[..., NORMAL] = normals(corners[..., POSITION])
+        return Mesh(corners)
+
+    def brightened(self):
+        """Tips the normals that face forward towards the light, which keeps a mouth out of its chin's shade."""
+        corners = self.corners.copy()
+        corners[..., NORMAL] = towards_light(corners[..., NORMAL])
         return Mesh(corners)
 
     def without(self, field):

@@ -13,7 +13,7 @@ LIP_BONES = [f"Lip{i}" for i in range(8)]
 LIP_X = vec(1.11, 0.68, 0, -0.68, -1.11, -0.68, 0, 0.68)
 LIP_Y = vec(0, 0.1, 0.14, 0.1, 0, -0.76, -0.98, -0.76)
 STEPS = 40
-LIP_LINE = 0.011
+LIP_LINE = 0.013
 
 
 def lip_weights(steps):
@@ -61,8 +61,9 @@ class Mouth:
         weights = dict(zip(LIP_BONES, (shares[distances.argmin(axis=1)] * pull[:, None]).T))
         rest = 1 - pull
         for suffix, _ in SIDES:
-            weights["Cheek" + suffix] = (1 - pull) * smoothstep(0.4, 0.05, length(points - self.figure.at("Cheek" + suffix)))
-            rest = rest - weights["Cheek" + suffix]
+            cheek = "Cheek" + suffix
+            weights[cheek] = (1 - pull) * smoothstep(0.4, 0.05, length(points - self.figure.at(cheek)))
+            rest = rest - weights[cheek]
         return {**weights, "Skull": rest}
 
     def skin(self, colour, count=20):
@@ -96,7 +97,7 @@ class Mouth:
         root = self.tongue_root(np.array([self.figure.at(bone) for bone in LIP_BONES]))
         self.figure.bone("Tongue", "Skull", root)
         self.figure.bone("TongueTip", "Skull", root)
-        tongue = ball((0, 0, 0), (min(self.width * 0.56, 0.15), min(self.width * 0.33, 0.075), 0.04), "#ff7d96", 16)
+        tongue = ball((0, 0, 0), (min(self.width * 0.56, 0.15), min(self.width * 0.33, 0.075), 0.04), "#fb6488", 16)
 
         def weigh(points):
             tip = smoothstep(-0.03, 0.005, (points - root) @ self.outwards)
@@ -106,7 +107,7 @@ class Mouth:
                         weigh, DETAIL)
 
     def tongue_root(self, lips):
-        return lips[6] - 0.075 * self.outwards + 0.02 * Y
+        return lips[6] - 0.075 * normal_at(self.field, lips[6]) + 0.012 * Y
 
     def tongue_pose(self, lips, out, x, y):
         """The tongue's root and tip. Out, the tip lies on the lips at (x, y), each from -1 to 1."""
@@ -118,7 +119,7 @@ class Mouth:
 
     def add_smear(self):
         angle = np.arange(STEPS) * 2 * np.pi / STEPS
-        reach = 0.08 + 0.02 * np.sin(5 * angle + 1) + 0.01 * np.sin(3 * angle) + 0.018 * np.cos(2 * angle)
+        reach = 0.062 + 0.011 * np.sin(5 * angle + 1) + 0.012 * np.sin(3 * angle) + 0.02 * np.cos(2 * angle)
         points = project(self.field, [self.contour(mix(LIP_LINE + 0.002, reach, t)) for t in (0, 0.33, 0.66, 1)], 0.011)
         smear = rings(points, "#ffffff", normal_at(self.field, points))
         for x, y, radius in ((self.width + 0.16, 0.02, 0.028), (-self.width - 0.15, -0.03, 0.022)):

@@ -31,8 +31,8 @@ def add_head(pig):
     pig.add(mouth.skin(PINK), mouth.weigh)
     mouth.add_inside(DARK)
 
-    snout_centre = project(head, (0, 1.965)) + (0, 0, 0.03)
-    snout = egg(snout_centre, (0.205, 0.138, 0.16), 2.5)
+    snout_centre = project(head, (0, 1.965)) + (0, 0, 0.07)
+    snout = egg(snout_centre, (0.2, 0.134, 0.14), 2.5)
     pig.add(solid(snout, snout_centre, ROSE, 24), "Skull")
     pig.add(decal(snout, (-0.05, 2.055), (0.055, 0.016), "#ffd3d9", roll=6), "Skull", DETAIL)
     for _, side in SIDES:
@@ -43,27 +43,28 @@ def add_head(pig):
     pig.add(bow(0.25, RIBBON, "#ffb52e").placed((0.3, 2.66, 0.3), euler(-28, 14, -24)), "Skull")
     curl = [(-0.02, 2.7, 0.12), (-0.07, 2.82, 0.14), (-0.15, 2.85, 0.14), (-0.18, 2.79, 0.14)]
     pig.add(tube(curl, [0.045, 0.036, 0.018], PINK, 8), "Skull")
+    pig.trim_inside(head)
 
 
 def add_body(pig):
-    profile = spline([(0, 1.55), (0.3, 1.47), (0.46, 1.2), (0.54, 0.92), (0.63, 0.68), (0.72, 0.5)], 12)
-    hem = [(0.7, 0.46), (0.5, 0.48), (0, 0.42)]
-    dress = lathe([*profile, *hem], DRESS, 40, depth=0.88, flutes=10, flute_depth=[0] * 8 + [.01, .02, .03, .04, .04, 0, 0])
+    profile = spline([(0, 1.55), (0.3, 1.47), (0.46, 1.2), (0.54, 0.92), (0.63, 0.68), (0.72, 0.5)], 8)
+    folds = [0] * 5 + [0.01, 0.025, 0.04, 0.04, 0]
+    dress = lathe([*profile, (0.7, 0.46), (0, 0.44)], DRESS, 30, depth=0.88, flutes=10, flute_depth=folds)
     pig.add(dress.painted(below(0.575), TRIM), pig.trunk)
     for row, y in enumerate((1.12, 0.92, 0.72)):
         for step in range(10):
             pig.add(spot(profile, y, 36 * (step + row / 2)), pig.trunk, DETAIL)
     for _, side in SIDES:
-        collar = ball((0, 0, 0), (0.2, 0.13, 0.045), TRIM).placed((0.17, 1.33, 0.32), euler(-30, 24, 18))
+        collar = ball((0, 0, 0), (0.2, 0.13, 0.045), TRIM, 14).placed((0.17, 1.33, 0.32), euler(-30, 24, 18))
         pig.add(collar.mirrored(side), "Chest")
-    pig.add(ball((0, 1.25, 0.405), (0.05, 0.05, 0.03), RIBBON, 10), "Chest")
+    pig.add(ball((0, 1.25, 0.405), (0.05, 0.05, 0.03), RIBBON, 10), "Chest", DETAIL)
 
     pig.add_arms(lambda a, b: arm(a, b, 0.125, PINK).painted(beyond(a, b, 1.04), TROTTER) +
                  sleeve(a, b, 0.17, 0.3, DRESS, TRIM), reach=0.62)
-    leg = tube([(0.23, 0.55, 0), (0.23, 0.18, 0)], [0.17, 0.135], PINK, 12, 5).painted(below(0.28), TRIM)
-    pig.add_legs(leg, ball((0.24, 0.11, 0.07), (0.18, 0.125, 0.25), SHOE))
+    leg = tube([(0.23, 0.55, 0), (0.23, 0.18, 0)], [0.17, 0.135], PINK, 12, 3).painted(below(0.28), TRIM)
+    pig.add_legs(leg, ball((0.24, 0.11, 0.07), (0.18, 0.125, 0.25), SHOE, 14))
     coil = [(0.09 * np.sin(a), 0.8 + 0.09 * (1 - np.cos(a)), -0.48 - 0.035 * a) for a in np.linspace(0, 9, 10)]
-    pig.add_dangler("Tail", "Hips", vec(0, 0.8, -0.48), tube(coil, [0.045, 0.025], ROSE, 6, 18), reach=0.15)
+    pig.add_dangler("Tail", "Hips", vec(0, 0.8, -0.48), tube(coil, [0.045, 0.025], ROSE, 5, 16), reach=0.15)
 
 
 def spot(profile, y, bearing):

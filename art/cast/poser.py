@@ -37,7 +37,8 @@ class Pose:
     def local(self, bone):
         parent = self.figure.bones[bone].parent
         back = self.turns[parent].T
-        return back @ (self.places[bone] - self.places[parent]), back @ self.turns[bone], self.scales.get(bone, (1, 1, 1))
+        position = back @ (self.places[bone] - self.places[parent])
+        return position, back @ self.turns[bone], self.scales.get(bone, (1, 1, 1))
 
 
 def pose_trunk(pose, c):
@@ -62,7 +63,7 @@ def pose_head(pose, c):
         pose.move("Eye" + suffix, euler(-c["look_y"], c["look_x"]), parent="Skull")
         beam = max(c["beam"], c["wink"] * (side > 0))
         upper, lower = eye.lid_turns(c["shut"], beam, c["worry"])
-        pose.move("Lashes" + suffix, eye.lash_turn(max(c["shut"], beam)))
+        pose.move("Lashes" + suffix, eye.lash_turn(c["shut"], beam))
         pose.move("Lid" + suffix, upper)
         pose.move("LowerLid" + suffix, lower)
         place, rotation = eye.brow_pose(c["brows"] - 0.4 * c["shut"], c["worry"])

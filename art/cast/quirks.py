@@ -64,8 +64,9 @@ def rumbling_tummy(m):
 
 @quirk("bear", 2, 3.0, 0.7)
 def nod_off(m):
-    m.blend(smoothstep(0.1, 1.2, m.t) * smoothstep(1.85, 1.72, m.t), shut=1, nod=15, head_roll=13, lean=6, open=0.3, smile=0.1,
-            stretch=0.55, ears=22, crouch=0.06, paws=ON_BELLY)
+    drowsy = smoothstep(0.1, 1.2, m.t) * smoothstep(1.85, 1.72, m.t)
+    m.blend(drowsy, shut=1, worry=0.5, nod=11, head_roll=13, lean=6, open=0.3, smile=0.1, stretch=0.55, ears=22,
+            crouch=0.06, paws=ON_BELLY)
     m.hold(1.72, 2.5, 0.1, **OOH, paws=WIDE)
     m.leap(1.78, 2.0, 0.1)
     m.shake(2.05, 2.8, 0.7, look_x=15, head_yaw=12)

@@ -27,8 +27,8 @@ def add_head(tumbo):
     add_cheeks(tumbo, head, (0.55, 1.72))
     centre = vec(0, 1.75, 0.55)
     bill = egg(centre, (0.245, 0.185, 0.24))
-    mask = melt(*[oval((side * 0.28, 2.08), (0.29, 0.39), side * -6) for _, side in SIDES], oval((0, 1.72), (0.64, 0.36)),
-                softness=0.02)
+    lobes = [oval((side * 0.28, 2.08), (0.29, 0.39), side * -6) for _, side in SIDES]
+    mask = melt(*lobes, oval((0, 1.72), (0.64, 0.36)), softness=0.02)
     face = solid(head, (0, 1.95, 0), BLUE, 44)
     face = face.painted(lambda p: bill(p) + 0.012, ORANGE).without(lambda p: bill(p) + 0.01)
     tumbo.add(face.painted(front_of(mask), WHITE), "Skull")
@@ -40,7 +40,8 @@ def add_head(tumbo):
     for _, side in SIDES:
         tumbo.add(decal(head, (side * 0.46, 1.8), (0.135, 0.095), BLUSH, fade_to=WHITE), "Skull", DETAIL)
 
-    tumbo.add_dangler("Trinket", "Skull", vec(0.08, 2.3, 0), paper_cap().placed((0.08, 2.56, 0.03), euler(-6, 0, -9)), 0.1)
+    cap = paper_cap().placed((0.08, 2.56, 0.03), euler(-6, 0, -9))
+    tumbo.add_dangler("Trinket", "Skull", vec(0.08, 2.3, 0), cap, reach=0.1)
 
 
 def paper_cap():
@@ -57,7 +58,8 @@ def paper_cap():
 
 def add_body(tumbo):
     body = melt(egg((0, 0.76, 0.02), (0.8, 0.62, 0.68)), egg((0, 1.25, 0), (0.6, 0.42, 0.5)), softness=0.06)
-    tumbo.add(solid(body, (0, 0.9, 0), BLUE, 32).painted(front_of(oval((0, 0.9), (0.62, 0.72))), WHITE), tumbo.trunk)
+    tumbo.add(solid(body, (0, 0.9, 0), BLUE, 28).painted(front_of(oval((0, 0.9), (0.62, 0.72))), WHITE), tumbo.trunk)
+    tumbo.trim_inside(lambda p: body(p) + 0.06)
     add_apron(tumbo, body)
     tumbo.add(bow(0.22, MINT, BUTTER).placed(project(body, (0, 1.31), lift=0.08), euler(-10)), "Chest")
 
@@ -85,7 +87,7 @@ def add_apron(tumbo, body):
         points = project(body, [seam(right), seam(left)], lift=0.022)
         tumbo.add(sheet(points, WHITE if stripe % 2 else CORAL, normal_at(body, points)), tumbo.trunk, DETAIL)
     border = [*seam(-1), (0, 0.38), *seam(1)[::-1], (0, 1.22), seam(-1)[0]]
-    tumbo.add(stroke(body, border, 0.026, CORAL, lift=0.018, count=49), tumbo.trunk)
+    tumbo.add(stroke(body, border, 0.026, CORAL, lift=0.018, count=49), tumbo.trunk, DETAIL)
     tumbo.add(girdle(lambda p: body(p) - 0.012, (0.92, 0.85), CORAL), tumbo.trunk, DETAIL)
     for radii, colour, lift in (((0.21, 0.21), CORAL, 0.032), ((0.18, 0.18), WHITE, 0.038)):
         tumbo.add(decal(body, (0, 0.8), radii, colour, lift=lift), tumbo.trunk, DETAIL)
