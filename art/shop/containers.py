@@ -3,10 +3,10 @@
 import numpy as np
 
 import sweets
-from finishes import PAINTED, decal, fill
+from finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit import curves, shapes
 from kit.drawing import draw
-from kit.mesh import GLOSSY, Material, join
+from kit.mesh import Material, join
 from kit.model import Node, save_model
 from kit.palette import BUTTER, CHOCOLATE, CORAL, CREAM, LEAF, SKY, blend, darker, lighter
 from sticker import flat, oval, placed, rosette, shine, slab, solid, stroke
@@ -16,14 +16,14 @@ TUB_DEPTH = 0.5
 
 def tub():
     """Its origin is the middle of its opening, which is 1.1 by 0.8."""
-    opening = curves.rectangle(1.1, 0.8, 0.16)
-    outside = [(0.03, -TUB_DEPTH), (0.05, -0.07), (0.1, -0.06)]
+    opening = curves.rectangle(1.1, 0.8, 0.16, 5)
+    outside = [(0.03, -TUB_DEPTH), (0.04, -0.14), (0.11, -0.13)]
     lip = [(0.125, -0.02), (0.11, 0.025), (0.06, 0.045), (0.015, 0.03), (0, 0)]
     shell = shapes.loft(opening, outside + lip).paint(lambda x, y, z: blend("#b9cfe6", "#f6fbff", 1 + y * 7))
     floor = shapes.polygon(opening).turn(x=90).move(y=-TUB_DEPTH).paint("#c9dcee")
     walls = shapes.loft(opening, [(0, 0), (0, -0.1), (0, -TUB_DEPTH)])
     walls = walls.paint(lambda x, y, z: blend("#e3eefa", "#a9bfdc", -y / TUB_DEPTH * 0.8 + abs(x) * 0.35))
-    return shell.made_of(GLOSSY) + (walls + floor).made_of(PAINTED)
+    return shell.made_of(GLAZE) + (walls + floor).made_of(PAINTED)
 
 
 def plus_sign():
@@ -32,7 +32,8 @@ def plus_sign():
     cross = np.concatenate([np.array(arm) @ np.linalg.matrix_power([[0, 1], [-1, 0]], i) for i in range(4)])
     plus = shapes.extrude(curves.rounded(cross, 0.06, closed=True), 0.08, 0.03).move(z=-0.07)
     badge = shapes.ellipsoid((0.35, 0.07, 0.35), 28).paint("#4fcf5a") + shapes.torus(0.35, 0.04, 28, 6)
-    return (badge.turn(x=90) + plus).made_of(GLOSSY)
+    edge = shapes.polygon(curves.circle(0.405, 32)).paint(darker("#4fcf5a"))
+    return (edge + badge.turn(x=90) + plus).made_of(Material("badge", outline=0, gloss=0.6))
 
 
 def wrapped(body, name, drawing, height):
@@ -40,7 +41,7 @@ def wrapped(body, name, drawing, height):
     low, high = body.points[:, 1].min(), body.points[:, 1].max()
     texture = draw(drawing, 384, 2 * height, (-100, -height / 2, 200, height)).convert("RGB")
     body = body.map_uvs(lambda x, y, z: (body.uvs[:, 0], (y - low) / (high - low)))
-    return body.made_of(Material(name, gloss=0.8, texture=texture, repeat=False))
+    return body.made_of(Material(name, outline=GLAZE.outline, gloss=0.8, texture=texture, repeat=False))
 
 
 def label(picture, y, scale=1.0):
@@ -60,7 +61,7 @@ def syrup_bottle(name, colours, cap_colour, picture):
     nozzle = [(0.2, 0.31), (0.23, 0.33), (0.23, 0.5), (0.11, 0.53), (0.045, 0.83), (0, 0.83)]
     cap = shapes.lathe(curves.rounded(nozzle, 0.035, 2), 16).paint(cap_colour)
     cap = cap.paint_faces(colours[0], lambda x, y, z: y > 0.79)
-    return body + cap.made_of(GLOSSY)
+    return body + cap.made_of(GLAZE)
 
 
 def shaker(name, cap_colour, backing):
@@ -71,8 +72,12 @@ def shaker(name, cap_colour, backing):
     drawing = fill(backing) + heap + glass + label(pieces[0], 5, 0.74)
     outline = [(0, -0.52), (0.33, -0.52), (0.37, -0.15), (0.33, 0.16), (0.27, 0.22)]
     jar = wrapped(shapes.lathe(curves.rounded(outline, 0.1, 2), 18), f"shaker{name}", drawing, 72)
-    dome = curves.arc((0.3, 0.2), 0, 90, 5, (0, 0.32))
-    cap = shapes.lathe([(0.28, 0.18), (0.33, 0.2), (0.335, 0.29), *dome], 18).paint(cap_colour).made_of(GLOSSY)
+    dome = curves.arc((0.3, 0.2), 0, 90, 6, (0, 0.32))
+    cap = (
+        shapes.lathe([(0.28, 0.15), (0.335, 0.15), (0.35, 0.17), (0.335, 0.28), *dome], 18)
+        .paint(cap_colour)
+        .made_of(GLAZE)
+    )
     hole = shapes.lathe([(0.034, 0), (0, 0.004)], 7).paint(darker(cap_colour, 1.0)).made_of(PAINTED)
     spots = [(0, 0), *curves.circle(0.125, 6), *curves.circle(0.225, 10)]
     heights = [0.2 * np.sqrt(1 - (x * x + z * z) / 0.09) for x, z in spots]
@@ -95,7 +100,7 @@ def decoration_box(name, colour):
         + stroke(slab(62, 42, 124, 84, 16), darker(colour), 7, 0.25)
         + placed(doily, 62, 42)
     )
-    return sides + decal(f"heap{name}", drawing, outline, (0, 0, 124, 84), 256).turn(x=90).move(y=0.15)
+    return sides.made_of(MATTE) + decal(f"heap{name}", drawing, outline, (0, 0, 124, 84), 256).turn(x=90).move(y=0.15)
 
 
 def toffee():

@@ -8,10 +8,13 @@ from kit.mesh import Material
 from kit.palette import PLUM, WHITE, darker, lighter, rgba, to_hex
 from sticker import flat, oval, stroke
 
+# The shop is seen from afar: thinner outlines than these break up into specks.
+MATTE = Material("matte", outline=0.017)
+GLAZE = Material("glaze", outline=0.017, gloss=0.9)
 SHADOW = Material("softshadow", outline=0, gloss=0, unlit=1, blend=True)
 PAINTED = Material("painted", outline=0, gloss=0, unlit=1)  # shows its vertex colours as they are
 CLOTH = Material("cloth", outline=0, gloss=0, unlit=1, two_sided=True)
-DISTANT = Material("distant", outline=0.022, gloss=0)
+DISTANT = Material("distant", outline=0.03, gloss=0)
 
 
 def fill(colour):

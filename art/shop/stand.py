@@ -4,7 +4,7 @@ import numpy as np
 
 import layout
 import trinkets
-from finishes import PAINTED, SHADOW, contact_shadow, dotted, fill, gingham, planks, striped
+from finishes import MATTE, PAINTED, SHADOW, contact_shadow, dotted, fill, gingham, planks, striped
 from kit import curves, shapes
 from kit.drawing import draw
 from kit.mesh import PLAIN, Material, join
@@ -38,7 +38,7 @@ def sheet(start, end, material, tile=(0.5, 0.5), shade=0.7):
 
 
 def beading(y, z, colour, radius=0.055):
-    return shapes.tube([(-HALF, y, z), (HALF, y, z)], radius, 8).paint(colour)
+    return shapes.tube([(-HALF, y, z), (HALF, y, z)], radius, 8).paint(colour).made_of(MATTE)
 
 
 def scallops(count, radius, colours, drop=0.0):
@@ -139,13 +139,13 @@ def divider():
     cheek = shapes.extrude(curves.rounded(side, 0.3, 3, closed=True), 0.36, 0.06, 1).turn(y=-90).paint("#f0c48c")
     rail = curves.rounded([(0, y, z) for z, y in side[:4]], 0.3)
     cap = shapes.tube(rail, 0.1, 8).scale(2.2, 1, 1).paint(lambda x, y, z: blend("#fffaf0", "#ffe6c4", abs(x) / 0.22))
-    return cheek + cap
+    return (cheek + cap).made_of(MATTE)
 
 
 def post():
     """A barber's pole that carries the awning, with a bracket to either side."""
     bands = draw(fill(WHITE) + flat("M0 0L64 64H32L0 32ZM32 0H64V32Z", mix(MINT, TEAL, 0.6)), 64)
-    pole = shapes.lathe([(0.14, 0), (0.14, 4.3)], 12).made_of(Material("pole", texture=bands))
+    pole = shapes.lathe([(0.14, 0), (0.14, 4.3)], 12).made_of(Material("pole", outline=MATTE.outline, texture=bands))
     pole = pole.map_uvs(lambda x, y, z: (pole.uvs[:, 0] * 2, y * 1.7))
     foot = shapes.lathe(curves.rounded([(0.26, 0), (0.26, 0.2), (0.18, 0.25), (0.22, 0.36), (0.12, 0.42)], 0.05, 1), 12)
     curl = curves.spline([(0.12, 2.95), (0.22, 3.35), (0.5, 3.68), (0.95, 3.85)], 3)
@@ -187,7 +187,7 @@ def cone_stand():
     wheel = shapes.cylinder(0.1, 0.06, 0.025, 14).paint(WHITE) + shapes.ellipsoid(0.04, 8).move(y=0.06).paint(BUTTER)
     wheels = (wheel.turn(x=-90).move(0.27, 0.125, -0.21) + wheel.turn(x=90).move(0.27, 0.125, 0.21)).mirrored()
     holder = shapes.tube(coil, 0.026, 6).paint(TEAL)
-    return (base + wheels + holder + contact_shadow(0.65, 0.45)).move(y=-1.15)
+    return ((base + wheels + holder).made_of(MATTE) + contact_shadow(0.65, 0.45)).move(y=-1.15)
 
 
 def make():

@@ -1,11 +1,11 @@
 """The till and its coins."""
 
-from finishes import PAINTED, decal, fill
+from finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit import curves, shapes
 from kit.drawing import tag
-from kit.mesh import GLOSSY, join
+from kit.mesh import Material, join
 from kit.model import Node, save_model
-from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, SKY, TEAL, WHITE, WOOD, blend, darker, lighter
+from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, SKY, TEAL, WOOD, blend, darker, lighter
 from sticker import flat, rosette
 
 COIN_THICKNESS = 0.1
@@ -23,18 +23,19 @@ def body():
     screen = shapes.polygon(curves.rectangle(0.94, 0.48, 0.1)).move(0, 1.56, 0.07).made_of(PAINTED)
     screen = screen.paint(lambda x, y, z: blend("#fffdf2", "#ffeec4", (y - 1.4) * 2.5))
     bell = shapes.ellipsoid((0.17, 0.15, 0.17), 12).move(0, 1.89, 0.26) + shapes.ellipsoid(0.045, 8).move(0, 2.06, 0.26)
-    return (plinth + case + head + bezel + bell.paint(BUTTER)).made_of(GLOSSY) + slot + screen + keys()
+    return (plinth + case + head + bezel + bell.paint(BUTTER)).made_of(GLAZE) + slot + screen + keys()
 
 
 def keys():
     key = shapes.lathe([(0.105, 0), (0.105, 0.05), (0.07, 0.085), (0, 0.09)], 12)
-    colours = [MINT, BUTTER, SKY, LILAC, WHITE, MINT]
+    colours = [MINT, BUTTER, SKY, LILAC, CORAL, TEAL]
     small = [
         key.paint(colour).move(-0.46 + i % 3 * 0.27, 0.02, 0.14 - i // 3 * 0.28) for i, colour in enumerate(colours)
     ]
     big = shapes.extrude(curves.heart(0.36), 0.1, 0.03).turn(x=90).move(0.42, 0.07, 0).paint(BERRY)
     panel = shapes.box((1.34, 0.06, 0.64), 0.03, 1).paint(CREAM)
-    return join([panel, big, *small]).made_of(GLOSSY).turn(x=-48.6).move(0, 0.92, -0.18)
+    pad = panel.made_of(MATTE) + join([big, *small]).made_of(Material("keys", outline=0, gloss=0.9))
+    return pad.turn(x=-48.6).move(0, 0.92, -0.18)
 
 
 def drawer():
@@ -43,20 +44,20 @@ def drawer():
     tray = shapes.loft(outline, [(0.04, 0.08), (0.04, 0.33), (0.02, 0.345), (0, 0.33), (0, 0.17)]).paint(lighter(WOOD))
     felt = shapes.polygon(outline).turn(x=90).move(y=0.17).paint(TEAL).made_of(PAINTED)
     front = shapes.box((1.5, 0.3, 0.09), 0.045).move(0, 0.21, -0.55).paint(CREAM)
-    knob = shapes.ellipsoid((0.13, 0.075, 0.07), 12).move(0, 0.21, -0.62).paint(BUTTER).made_of(GLOSSY)
-    return (tray + felt).move(z=-0.08) + front + knob
+    knob = shapes.ellipsoid((0.13, 0.075, 0.07), 12).move(0, 0.21, -0.62).paint(BUTTER).made_of(GLAZE)
+    return (tray + felt).move(z=-0.08) + front.made_of(MATTE) + knob
 
 
 def coin(value, radius, metal):
     """Lies flat about its origin."""
     half = COIN_THICKNESS / 2
-    edge = [(radius - 0.05, -half + 0.015), (radius - 0.03, -half), (radius, -half + 0.02)]
-    rim = shapes.lathe(edge + [(r, -y) for r, y in edge[::-1]], 22).paint(metal).made_of(GLOSSY)
+    edge = [(radius - 0.04, -half), (radius, -half + 0.02)]
+    rim = shapes.lathe(edge + [(r, -y) for r, y in edge[::-1]], 22).paint(metal).made_of(GLAZE)
     number = {"text_anchor": "middle", "font_family": "Quicksand", "font_weight": "bold", "font_size": 66, "y": 23}
     ink = darker(metal, 0.75)
     drawing = fill(metal) + flat(rosette(41, 16), lighter(metal, 0.45))
     drawing += tag("text", str(value), fill=ink, stroke=ink, stroke_width=3, **number)
-    face = decal(f"coin{value}", drawing, curves.circle(radius - 0.04, 22), (-50, -50, 100, 100)).move(z=0.012 - half)
+    face = decal(f"coin{value}", drawing, curves.circle(radius - 0.04, 22), (-50, -50, 100, 100)).move(z=-0.002 - half)
     return rim + face.turn(x=90) + face.turn(x=-90)
 
 

@@ -104,6 +104,14 @@ void SetExtras(Material& material, const tinygltf::Value& extras) {
   }
 }
 
+/// False for a material that the cheaper unlit shader draws just the same.
+bool NeedsToon(const tinygltf::Material& source) {
+  const auto extra = [&](const std::string& key) {
+    return source.extras.Has(key) ? source.extras.Get(key).GetNumberAsDouble() : 0;
+  };
+  return extra("_Unlit") < 1 || extra("_Outline") > 0 || source.alphaMode == "MASK";
+}
+
 class Importer {
  public:
   explicit Importer(std::string_view file) {
@@ -252,7 +260,7 @@ class Importer {
     const std::string resource = "material/" + source.name;
     if (Resources::PathOf(resource + ".material.json")) return Resources::Require<Material>(resource);
 
-    const auto material = std::make_shared<Material>("shader/toon");
+    const auto material = std::make_shared<Material>(NeedsToon(source) ? "shader/toon" : "shader/unlit");
     material->SetColor(FromLinear(ToVec4(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
       material->SetMainTexture(ReadTexture(At(gltf.textures, texture)));
