@@ -2,9 +2,22 @@
 
 #include "engine/core/application.h"
 #include "engine/scene/levels.h"
+#include "framework/base/base_types.h"
+#include "framework/base/modules/kivo_base_game_proxy.h"
+#include "framework/deploy/deploy_types.h"
 #include "game/game_types.h"
 #include "platform/folders.h"
 #include "toolkit/interaction/interaction_types.h"
+
+namespace {
+
+/// In the order in which they load.
+void RegisterModuleProxies() {
+  using Kivo::Base::KivoBaseReflectionHelper;
+  KivoBaseReflectionHelper::Register<Kivo::Base::KivoBaseGameProxy>();
+}
+
+}  // namespace
 
 App::App(const Options& options)
     : engine({.assetsFolder = Folders::Assets(),
@@ -13,10 +26,13 @@ App::App(const Options& options)
               .seed = options.seed}) {
   Application::isEditor = options.editor;
   RegisterTypes();
+  RegisterModuleProxies();
   Levels::Load(options.level.empty() ? Levels::Order().front() : options.level);
 }
 
 void App::RegisterTypes() {
   RegisterInteractionTypes();
+  RegisterDeployTypes();
+  RegisterBaseTypes();
   RegisterGameTypes();
 }

@@ -7,13 +7,17 @@
 #include "app/app.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "platform/device.h"
 #include "platform/game_window.h"
+#include "platform/url_opener.h"
 
 int main(int argc, char** argv) {
   Options options{.seed = std::random_device()()};
   CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");
   if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
 
+  Device::DetectLocale();
+  UrlOpener::launcher = UrlOpener::LaunchOnDesktop;
   try {
     GameWindow window(options.size, options.fullscreen);
     App app(options);

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_2d.h"
@@ -42,6 +43,7 @@ void OpenDataFolder(const std::string& folder) {
     throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder));
   }
   Application::dataFolder = folder;
+  Preferences::Reload();
 }
 
 }  // namespace
@@ -60,6 +62,7 @@ Engine::~Engine() {
   Levels::Clear();
   Scene::Clear();
   Rendering::OnOverlay.Unsubscribe(&Canvas::DrawAll);
+  Preferences::Save();
   Audio::SetOutput(nullptr);
   Tweens::Clear();
   Routines::Clear();
@@ -96,5 +99,6 @@ void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
   if (paused) InputFeed::CancelAll();
   Scene::NotifyPause(paused);
+  if (paused) Preferences::Save();
   Audio::SetPaused(paused);
 }

@@ -82,6 +82,7 @@ void Stats(Playtest& game, const Words&, Json& answer) {
   answer["textures"] = Texture::LiveCount();
   answer["sounds"] = Audio::TakeStartedClips();
   answer["missing"] = Missing::Names();
+  answer["opened"] = game.Opened();
   answer["frame_ms"] = {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
 }
 

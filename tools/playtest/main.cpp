@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "platform/device.h"
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
       "find TYPE | shot FILE | stats. Points run from 0 to 1 from the bottom left.");
   if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
 
+  Device::DetectLocale();
   try {
     Playtest game(options, pace);
     for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);) {

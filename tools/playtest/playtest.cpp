@@ -9,6 +9,7 @@
 #include "engine/render/rendering.h"
 #include "platform/game_area.h"
 #include "platform/gl_window.h"
+#include "platform/url_opener.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ Playtest::Playtest(const Options& options, Pace pace) : app(options), pace(pace)
     const Rect area = GameArea(options.size->x, options.size->y);
     Screen::Resize(static_cast<int>(area.width), static_cast<int>(area.height));
   }
+  UrlOpener::launcher = [this](const std::string& url) { opened.push_back(url); };
   GlWindow::DrawOffscreen();
   RunFrame();
 }
+
+Playtest::~Playtest() { UrlOpener::launcher = nullptr; }
 
 void Playtest::RunFrame() {
   using namespace std::chrono;

@@ -24,6 +24,7 @@ class Playtest {
 
   /// Runs the first frame, so the first level is there.
   Playtest(const Options& options, Pace pace);
+  ~Playtest();
 
   void RunFrame();
   void Wait(float seconds);
@@ -41,6 +42,8 @@ class Playtest {
 
   /// The milliseconds that each frame has taken since the last call.
   std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
+  /// The links given to the URL opener so far. None is really opened.
+  const std::vector<std::string>& Opened() const { return opened; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -50,4 +53,5 @@ class Playtest {
   Vec2 finger{0};
   Clock::time_point nextFrame = Clock::now();
   std::vector<float> frameTimes;
+  std::vector<std::string> opened;
 };

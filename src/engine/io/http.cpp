@@ -55,6 +55,7 @@ class Connection {
     if (transfer->url.find('\0') == std::string::npos) {
       curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     }
+    curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "none");  // or any text would pass for a host name
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

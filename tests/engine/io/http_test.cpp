@@ -61,6 +61,7 @@ TEST(Http, BadAddressesAndBadServersEndInAnError) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "URL"},
       {server.Url("/fine") + '\0', "URL"},
+      {server.Url("/fine").substr(7), "Unsupported protocol"},
       {"file:///etc/passwd", "Unsupported protocol"},
       {server.Url("/to-file"), "Unsupported protocol"},
       {server.Url("/to-ftp"), "Unsupported protocol"},
