@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/render/rendering.h"
@@ -24,12 +25,10 @@ void KeepFreedMemory() {
 }  // namespace
 
 void GlWindow::OpenDisplay() {
+  // Left to itself SDL falls back on drawing to nowhere, and Wayland complains when it is tried in vain.
+  const char* drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-  // With no display SDL falls back on drawing to nowhere, which is only of use when asked for.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("there is no display to open a window on");
-  }
 }
 
 void GlWindow::DrawOffscreen() {

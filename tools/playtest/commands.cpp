@@ -15,6 +15,8 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
+#include "game/shell/loader/custom_loader.h"
+#include "game/shell/steps/scene_step_manager.h"
 #include "playtest/playtest.h"
 #include "playtest/touch_point.h"
 
@@ -135,7 +137,10 @@ std::string RunCommand(Playtest& game, std::string_view line) {
   } catch (const BadCommand& error) {
     details = {{"error", error.what()}};
   }
-  Json answer{{"time", std::round(Time::RealNow() * 1000) / 1000}, {"loading", Levels::IsLoading()}};
+  const GameScene* step = SceneStepManager::GetCurrentScene();
+  Json answer{{"time", std::round(Time::RealNow() * 1000) / 1000},
+              {"step", EnumName(step ? step->GetSceneType() : SceneType::None)},
+              {"loading", CustomLoader::IsLoading() || Levels::IsLoading()}};
   answer.update(details);
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
