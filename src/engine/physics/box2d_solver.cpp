@@ -33,6 +33,10 @@ class Box2dGeometry : public Solver::Geometry {
  public:
   explicit Box2dGeometry(const Shape& shape) {
     if (const auto* circle = std::get_if<SphereShape>(&shape)) radius = circle->radius;
+    if (const auto* box = std::get_if<BoxShape>(&shape)) {
+      const Vec2 half = glm::max(Vec2(box->halfSize), b2_linearSlop);
+      pieces = {{-half, {half.x, -half.y}, half, {-half.x, half.y}}};
+    }
     if (const auto* polygon = std::get_if<PolygonShape>(&shape)) {
       pieces = ConvexPieces(polygon->points, b2_maxPolygonVertices);
       std::erase_if(pieces, IsSliver);

@@ -18,13 +18,6 @@ Pose Collider2D::FlatPose() const {
   return Pose{Object().TransformPoint(Vec3(offset, 0)), Object().Rotation()}.Flattened();
 }
 
-PlacedShape Collider2D::PlaceOutline(std::vector<Vec2> outline) const {
-  const Pose pose = FlatPose();
-  const Quat back = Inverse(pose.rotation);
-  for (Vec2& point : outline) point = Rotate(back, Object().WorldMatrix() * Vec4(point, 0, 0));
-  return {PolygonShape{std::move(outline)}, pose};
-}
-
 void Collider2D::Report(const ContactReport& contact, SceneObject& object) {
   using Listener = ContactListener2D;
   constexpr ContactDelivery<Listener, Collider2D> kDeliver{
@@ -49,10 +42,18 @@ void BoxCollider2D::Describe(Type<BoxCollider2D>& type) {
 }
 
 PlacedShape BoxCollider2D::Place() const {
-  const Vec2 half = size / 2.F;
-  return PlaceOutline({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+  return {BoxShape{glm::abs(Vec3(size, 0) * Object().WorldScale()) / 2.F}, FlatPose()};
 }
 
 void PolygonCollider2D::Describe(Type<PolygonCollider2D>& type) {
   type.Base<Collider2D>().Field("points", &PolygonCollider2D::points);
+}
+
+PlacedShape PolygonCollider2D::Place() const {
+  // The outline as it is seen along z, which is mirrored on an object that is turned round.
+  const Pose pose = FlatPose();
+  const Quat back = Inverse(pose.rotation);
+  PolygonShape polygon{points};
+  for (Vec2& point : polygon.points) point = Rotate(back, Object().WorldMatrix() * Vec4(point, 0, 0));
+  return {std::move(polygon), pose};
 }

@@ -21,8 +21,6 @@ class Collider2D : public ColliderBase {
   Collider2D();
 
   Pose FlatPose() const;
-  /// An outline around `offset`, as it appears when seen along z.
-  PlacedShape PlaceOutline(std::vector<Vec2> outline) const;
 
  private:
   void Report(const ContactReport& contact, SceneObject& object) override;
@@ -43,6 +41,7 @@ class BoxCollider2D : public Collider2D {
  public:
   static void Describe(Type<BoxCollider2D>& type);
 
+  /// One side may be 0.
   Vec2 size{1};
 
  private:
@@ -57,5 +56,5 @@ class PolygonCollider2D : public Collider2D {
   std::vector<Vec2> points;
 
  private:
-  PlacedShape Place() const override { return PlaceOutline(points); }
+  PlacedShape Place() const override;
 };

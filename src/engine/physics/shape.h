@@ -25,6 +25,7 @@ struct SphereShape {
   float radius = 0;
 };
 
+/// A rectangle in 2D.
 struct BoxShape {
   Vec3 halfSize{0};
 };
