@@ -11,6 +11,7 @@ namespace {
 
 /// The least difference in brightness, of 255, that counts as an edge.
 constexpr uint8_t kContrast = 12;
+constexpr int kLongestFleck = 2;
 
 void MeasureBrightness(const uint8_t* pixels, uint8_t* brightness, int count) {
   for (int i = 0; i < count; ++i) {
@@ -67,6 +68,7 @@ void EdgeSmoother::SmoothEdges(uint8_t* pixels, int along, int across) const {
       if (edge[first] == 0 || edge[first] == edge[first - along]) continue;
       int length = 1;
       while (edge[first + length * along] == edge[first]) ++length;
+      if (length <= kLongestFleck) SoftenFleck(pixels, first, along, across, length);
       SmoothStep(pixels, first, along, across, length);
       SmoothStep(pixels, first + (length - 1) * along, -along, across, length);
     }
@@ -89,5 +91,18 @@ void EdgeSmoother::SmoothStep(uint8_t* pixels, int end, int inwards, int across,
     const bool isMiddle = 2 * i + 1 == length;
     const float area = isMiddle ? steepness / 8 : 0.5F - (float(i) + 0.5F) * steepness;
     Blend(pixels + 4 * (covered + i * inwards), pixels + 4 * (covering + i * inwards), area);
+  }
+}
+
+/// A line thinner than a pixel is drawn as separate flecks, each with an edge on both sides. Spreading them
+/// into their neighbours gives them back the faintness that the line should have.
+void EdgeSmoother::SoftenFleck(uint8_t* pixels, int first, int along, int across, int length) const {
+  for (int i = first; i < first + length * along; i += along) {
+    if (edges[i - across] != -edges[i]) continue;
+    uint8_t* fleck = pixels + 4 * i;
+    for (const int side : {-across, across}) {
+      Blend(fleck + 4 * side, fleck, 0.1F);
+      Blend(fleck, fleck + 4 * side, 0.25F);
+    }
   }
 }

@@ -19,6 +19,7 @@ class EdgeSmoother {
   /// side.
   void SmoothEdges(uint8_t* pixels, int along, int across) const;
   void SmoothStep(uint8_t* pixels, int end, int inwards, int across, int length) const;
+  void SoftenFleck(uint8_t* pixels, int first, int along, int across, int length) const;
 
   int width = 0;
   // One for each pixel, kept from frame to frame for their memory.
