@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
 
@@ -15,6 +16,16 @@ namespace {
 constexpr int kChunkFrames = 4096;
 constexpr int kFirstChunks = 3;
 constexpr int kMostChunks = 16;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card, ALSA writes a screenful about its configuration. OpenAL loads it only on demand.
+void HushAlsa() {
+  static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
 
 }  // namespace
 
@@ -125,6 +136,7 @@ class Mixer::Stream {
 };
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
+  HushAlsa();
   auto device = Device::Start(alcOpenDevice(nullptr), {});
   return std::unique_ptr<Mixer>(device ? new Mixer(std::move(device)) : nullptr);
 }

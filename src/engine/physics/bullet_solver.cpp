@@ -14,7 +14,7 @@ constexpr float kTouchingGap = 0.005F;
 constexpr float kFastestSpin = 7;     // radians a second
 constexpr float kSlowestBounce = 1;   // units a second
 constexpr float kSleepSpeed = 0.05F;  // units a second
-constexpr float kSleepSpin = 0.15F;   // radians a second
+constexpr float kSleepSpin = 0.3F;    // radians a second
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -209,8 +209,14 @@ class BulletSolver : public Solver {
     gDeactivationTime = 0.5F;
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
-    // Overlaps are undone without turning into speed, so things made inside each other do not burst apart.
-    world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kSkin;
+    // Heaps of thin things creep for ever with Bullet's one direction of friction and ten iterations.
+    world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    world.getSolverInfo().m_numIterations = 25;
+    // Overlaps are undone without turning into speed, so things made inside each other do not burst
+    // apart.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // Boxes keep all their contact points only while they overlap a little.
+    world.getSolverInfo().m_linearSlop = kSkin;
   }
 
   std::shared_ptr<Geometry> MakeGeometry(const Shape& shape) override {

@@ -27,7 +27,7 @@ class UiText : public UiGraphic {
   /// UTF-8.
   std::string text;
   /// Families in order of preference, separated by commas.
-  std::string font = TextStyle().font;
+  std::string font = "Quicksand, Comfortaa";
   bool bold = true;
   /// In canvas units.
   float size = 32;

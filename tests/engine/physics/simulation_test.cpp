@@ -317,6 +317,22 @@ TEST_F(Physics3DTest, FlatBoxesAndHullsLandOnMeshes) {
   EXPECT_NEAR(At("Block").Position().y, 0.5F, 0.03F);
 }
 
+TEST_F(Physics3DTest, CoinsMadeInsideEachOtherSettleIntoAHeap) {
+  Place(R"([{"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [9, 1, 9]}}}])");
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& coin = Scene::Create("Coin");
+    coin.SetPosition(0.3F * Vec3(std::sin(i * 2.1), 1, std::cos(i * 5.3)));
+    coin.Add<BoxCollider>().size = {0.4F, 0.07F, 0.4F};
+    coin.Add<Rigidbody>();
+  }
+  RunFor(3);
+  for (const Rigidbody* coin : Scene::FindAll<Rigidbody>()) {
+    EXPECT_TRUE(coin->IsSleeping());
+    EXPECT_GT(coin->Object().Position().y, 0.02F);
+    EXPECT_LT(glm::length(coin->Object().Position()), 1);
+  }
+}
+
 using Physics2DTest = EngineTest;
 
 TEST_F(Physics2DTest, AHollowOutlineHoldsABallAtAnyDepth) {
