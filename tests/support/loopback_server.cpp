@@ -48,7 +48,7 @@ class LoopbackServer::Server {
     origin = fmt::format("{}://{}:{}", scheme == Scheme::Https ? "https" : "http", kHost,
                          http->bind_to_any_port(kHost));
     thread = std::jthread([this] { http->listen_after_bind(); });
-    while (!http->is_running()) std::this_thread::sleep_for(1ms);
+    AwaitFirstAnswer();
   }
 
   ~Server() {
@@ -70,6 +70,16 @@ class LoopbackServer::Server {
   std::vector<std::string> requests;
 
  private:
+  /// This also has one thread set up the library's statics, whose guards the thread sanitizer cannot see.
+  void AwaitFirstAnswer() {
+    httplib::Client client(origin);
+    client.enable_server_certificate_verification(false);
+    client.set_read_timeout(60s);
+    if (!client.Get("/?first=1")) throw std::runtime_error("the loopback server does not answer");
+    const std::scoped_lock lock(mutex);
+    requests.clear();
+  }
+
   bool Answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(request.target);

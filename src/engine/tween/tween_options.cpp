@@ -13,7 +13,8 @@ TweenOptions& TweenOptions::Set(std::string_view name, Value value) {
 }
 
 TweenOptions& TweenOptions::SetTarget(std::string_view name, const Ref<SceneObject>& target) {
-  return Set(name, target || target.Expired() ? Argument(Ref<Tracked>(target)) : Argument());
+  if (!target && !target.Expired()) return Set(name, Argument());
+  return Set(name, Argument(Ref<Tracked>(target)));
 }
 
 Argument TweenOptions::GetArgument(std::string_view name) const {

@@ -1,3 +1,6 @@
+#include "engine/core/text.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
 #include "framework/base/backend/kivo_modules_data_services.h"
 #include "framework/base/base_test.h"
 #include "framework/base/kivo_base.h"
@@ -79,6 +82,18 @@ TEST_F(BackendTest, AForcedFetchReplacesThePendingRetryAndUsesThePresentTier) {
   RunFor(5);
   EXPECT_EQ(Logged("Starting data fetching"), 2);
   EXPECT_THAT(server.Requests(), ElementsAre(StartsWith("/Live/?"), StartsWith("/staging/?")));
+}
+
+TEST_F(BackendTest, TheExampleOverlayReachesTheExampleBackend) {
+  const std::string examples = Resources::AssetsFolder() + "/../examples";
+  server.ServeFolder(examples + "/backend");
+  for (const std::string file : {"ServiceSettings.json", "KivoBaseRuntimeData.json"}) {
+    const std::string text = Files::Read(examples + "/overlay/" + file).value();
+    resources.Write(file, ReplaceAll(text, "http://127.0.0.1:8000", server.Url("")));
+  }
+  KivoBase::Instance().LaunchUtilitiesAndModules();
+  ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+  EXPECT_THAT(heard.front(), StartsWith("cp:{"));
 }
 
 TEST_F(BackendTest, AReplyThatIsNoObjectPublishesNothing) {
