@@ -57,7 +57,7 @@ def syrup_bottle(name, colours, cap_colour, picture):
         flat(f"M-100 {-60 + i * step}" + "q12.5 7 25 0t25 0" * 4 + "V70H-100Z", each) for i, each in enumerate(colours)
     )
     drawing = fill(colours[0]) + syrup + shine("M-29 -28V42", 3.5) + label(picture, 10)
-    body = wrapped(shapes.lathe(curves.rounded(outline, 0.14), 20), f"syrup{name}", drawing, 120)
+    body = wrapped(shapes.lathe(curves.rounded(outline, 0.14), 18), f"syrup{name}", drawing, 120)
     nozzle = [(0.2, 0.31), (0.23, 0.33), (0.23, 0.5), (0.11, 0.53), (0.045, 0.83), (0, 0.83)]
     cap = shapes.lathe(curves.rounded(nozzle, 0.035, 2), 16).paint(cap_colour)
     cap = cap.paint_faces(colours[0], lambda x, y, z: y > 0.79)
@@ -71,13 +71,9 @@ def shaker(name, cap_colour, backing):
     glass = flat(slab(0, -34, 200, 14), "#e6f6fb") + shine("M-28 -22V24", 4)
     drawing = fill(backing) + heap + glass + label(pieces[0], 5, 0.74)
     outline = [(0, -0.52), (0.33, -0.52), (0.37, -0.15), (0.33, 0.16), (0.27, 0.22)]
-    jar = wrapped(shapes.lathe(curves.rounded(outline, 0.1, 2), 18), f"shaker{name}", drawing, 72)
+    jar = wrapped(shapes.lathe(curves.rounded(outline, 0.1, 2), 16), f"shaker{name}", drawing, 72)
     dome = curves.arc((0.3, 0.2), 0, 90, 6, (0, 0.32))
-    cap = (
-        shapes.lathe([(0.28, 0.15), (0.335, 0.15), (0.35, 0.17), (0.335, 0.28), *dome], 18)
-        .paint(cap_colour)
-        .made_of(GLAZE)
-    )
+    cap = shapes.lathe([(0.28, 0.15), (0.35, 0.16), (0.335, 0.28), *dome], 16).paint(cap_colour).made_of(GLAZE)
     hole = shapes.lathe([(0.034, 0), (0, 0.004)], 7).paint(darker(cap_colour, 1.0)).made_of(PAINTED)
     spots = [(0, 0), *curves.circle(0.125, 6), *curves.circle(0.225, 10)]
     heights = [0.2 * np.sqrt(1 - (x * x + z * z) / 0.09) for x, z in spots]

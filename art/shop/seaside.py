@@ -35,7 +35,7 @@ def promenade():
 def railing():
     """One stretch, from a lamp at x = 0 to the next."""
     picket = shapes.lathe([(0.06, 0), (0.08, 0.72), (0, 0.8)], 6).paint(WHITE)
-    bars = join(shapes.tube([(0, y), (LAMP_SPACING, y)], 0.04, 5) for y in (0.28, 0.54)).paint(WHITE)
+    bars = join(shapes.tube([(0, y), (LAMP_SPACING, y)], 0.04, 4) for y in (0.28, 0.54)).paint(WHITE)
     kerb = (
         shapes.box((LAMP_SPACING + 0.1, 0.12, 0.4), 0.05, 1)
         .move(LAMP_SPACING / 2, 0.04)
@@ -47,7 +47,7 @@ def railing():
 
 def lamp():
     column = shapes.lathe([(0.17, 0), (0.15, 0.5), (0.07, 0.65), (0.055, 4.55), (0.17, 4.65), (0, 4.66)], 8).paint(TEAL)
-    globe = shapes.ellipsoid(0.26, 12).move(y=4.88).paint("#fff6c8")
+    globe = shapes.ellipsoid(0.26, 10).move(y=4.88).paint("#fff6c8")
     hat = shapes.lathe([(0.2, 5.04), (0.08, 5.18), (0, 5.28)], 8).paint(TEAL)
     return (column + globe + hat).made_of(DISTANT)
 
@@ -108,7 +108,7 @@ def palm():
         .paint_faces(lighter(WOOD, 0.25), lambda x, y, z: y // 0.33 % 2 == 1)
     )
     leaf = (
-        shapes.ellipsoid((0.72, 0.17, 0.22), 8)
+        shapes.ellipsoid((0.72, 0.17, 0.22), 7)
         .warp(lambda x, y, z: (x + 0.68, y - 0.36 * x * x + 0.18, z))
         .paint(GREEN)
     )
@@ -116,7 +116,7 @@ def palm():
         leaf.turn(z=lift, y=turn)
         for turn, lift in [(0, -12), (180, -12), (25, 28), (160, 30), (70, -20), (115, -5), (250, 60)]
     )
-    nuts = shapes.ellipsoid(0.12, 6).move(0.11, -0.14, -0.16).mirrored().paint(darker(WOOD, 0.5))
+    nuts = shapes.ellipsoid(0.12, 5).move(0.11, -0.14, -0.16).mirrored().paint(darker(WOOD, 0.5))
     return (trunk + (fronds + nuts).move(0.62, 2.95)).made_of(DISTANT) + contact_shadow(0.7, 0.6, 0.2)
 
 
@@ -149,7 +149,7 @@ def lighthouse():
         ((-0.9, 0, -0.2), (0.42, 0.26, 0.3), "#c9bcd6"),
         ((0.85, 0, -0.25), (0.5, 0.22, 0.3), "#d9cde0"),
     ]
-    islet = join(shapes.ellipsoid(radii, 10).move(*centre).paint(colour) for centre, radii, colour in rocks)
+    islet = join(shapes.ellipsoid(radii, 8).move(*centre).paint(colour) for centre, radii, colour in rocks)
     islet = islet.warp(lambda x, y, z: (x, np.maximum(y, 0), z))
     solid = (tower + gallery + light + roof + islet).made_of(DISTANT)
     return solid + window.move(0, 0.88, -0.43) + window.move(0, 1.62, -0.36) + foam(1.55, 0.95)

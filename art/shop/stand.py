@@ -38,7 +38,7 @@ def sheet(start, end, material, tile=(0.5, 0.5), shade=0.7):
 
 
 def beading(y, z, colour, radius=0.055):
-    return shapes.tube([(-HALF, y, z), (HALF, y, z)], radius, 8).paint(colour).made_of(MATTE)
+    return shapes.tube([(-HALF, y, z), (HALF, y, z)], radius, 6).paint(colour).made_of(MATTE)
 
 
 def scallops(count, radius, colours, drop=0.0):
@@ -139,7 +139,7 @@ def divider():
     cheek = shapes.extrude(curves.rounded(side, 0.3, 3, closed=True), 0.36, 0.06, 1).turn(y=-90).paint("#f0c48c")
     rail = curves.rounded([(0, y, z) for z, y in side[:4]], 0.3)
     cap = shapes.tube(rail, 0.1, 8).scale(2.2, 1, 1).paint(lambda x, y, z: blend("#fffaf0", "#ffe6c4", abs(x) / 0.22))
-    return (cheek + cap).made_of(MATTE)
+    return cheek.made_of(PLAIN) + cap.made_of(MATTE)
 
 
 def post():
@@ -148,13 +148,13 @@ def post():
     pole = shapes.lathe([(0.14, 0), (0.14, 4.3)], 12).made_of(Material("pole", outline=MATTE.outline, texture=bands))
     pole = pole.map_uvs(lambda x, y, z: (pole.uvs[:, 0] * 2, y * 1.7))
     foot = shapes.lathe(curves.rounded([(0.26, 0), (0.26, 0.2), (0.18, 0.25), (0.22, 0.36), (0.12, 0.42)], 0.05, 1), 12)
-    curl = curves.spline([(0.12, 2.95), (0.22, 3.35), (0.5, 3.68), (0.95, 3.85)], 3)
-    collar = shapes.torus(0.16, 0.06, 12, 6).move(y=2.95).paint(BUTTER)
+    curl = curves.spline([(0.12, 2.95), (0.22, 3.35), (0.5, 3.68), (0.95, 3.85)], 2)
+    collar = shapes.torus(0.16, 0.06, 10, 4).move(y=2.95).paint(BUTTER)
     return (
         pole
         + foot.paint(CREAM)
         + collar
-        + shapes.tube(curl, 0.055, 6).paint(CREAM).mirrored()
+        + shapes.tube(curl, 0.055, 5).paint(CREAM).mirrored()
         + contact_shadow(0.42, 0.4)
     )
 
@@ -180,14 +180,15 @@ def awning():
 
 def cone_stand():
     """A trolley that rides the counter's rails. Its origin is the rim of the cone it holds."""
-    turns = np.linspace(0, 1, 40)
+    turns = np.linspace(0, 1, 30)
     radius, angle = 0.09 + 0.15 * turns, turns * 5 * np.pi + 1
     coil = np.stack([radius * np.cos(angle), 0.2 + turns * 0.42, radius * np.sin(angle)], -1)
-    base = shapes.box((0.86, 0.11, 0.46), 0.055).move(y=0.17).paint(CORAL)
-    wheel = shapes.cylinder(0.1, 0.06, 0.025, 14).paint(WHITE) + shapes.ellipsoid(0.04, 8).move(y=0.06).paint(BUTTER)
-    wheels = (wheel.turn(x=-90).move(0.27, 0.125, -0.21) + wheel.turn(x=90).move(0.27, 0.125, 0.21)).mirrored()
-    holder = shapes.tube(coil, 0.026, 6).paint(TEAL)
-    return ((base + wheels + holder).made_of(MATTE) + contact_shadow(0.65, 0.45)).move(y=-1.15)
+    base = shapes.box((0.86, 0.11, 0.46), 0.055, 1).move(y=0.17).paint(CORAL)
+    tyre = shapes.lathe([(0.1, 0), (0.1, 0.05), (0.08, 0.065), (0, 0.065)], 12)
+    hub = shapes.lathe([(0.045, 0.07), (0, 0.08)], 8).paint(BUTTER).made_of(PLAIN)
+    wheels = (tyre.made_of(MATTE) + hub).turn(x=-90).move(0.27, 0.125, -0.21).mirrored()
+    holder = shapes.tube(coil, 0.026, 5).paint(TEAL)
+    return ((base + holder).made_of(MATTE) + wheels + contact_shadow(0.65, 0.45)).move(y=-1.15)
 
 
 def make():

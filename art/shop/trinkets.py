@@ -9,7 +9,7 @@ from kit.palette import BERRY, BUTTER, CORAL, CREAM, LEAF, LILAC, PINK, SKY, TEA
 
 
 def cup(colour):
-    profile = [(0.14, 0), (0.2, 0.3), (0.22, 0.31), (0.22, 0.36), (0.18, 0.36), (0.16, 0.28), (0, 0.28)]
+    profile = [(0.14, 0), (0.2, 0.3), (0.22, 0.36), (0.18, 0.36), (0.16, 0.28), (0, 0.28)]
     return gores(shapes.lathe(profile, 12).paint(colour), CREAM, 12) + contact_shadow(0.32, 0.28)
 
 
@@ -26,5 +26,5 @@ def flowers():
 
 
 def spoons():
-    spoon = shapes.tube([(0, 0.1), (0, 0.6)], 0.02, 5) + shapes.ellipsoid((0.07, 0.1, 0.025), 8).move(y=0.66)
+    spoon = shapes.tube([(0, 0.1), (0, 0.6)], 0.02, 4) + shapes.ellipsoid((0.07, 0.1, 0.025), 6).move(y=0.66)
     return cup(SKY) + join(spoon.paint(colour).turn(z=lean) for lean, colour in [(-16, BERRY), (0, BUTTER), (16, TEAL)])
