@@ -52,10 +52,10 @@ TEST(CommandLineTest, PlaytestAnswersEveryCommandWithOneLine) {
     EXPECT_FALSE(answer.Get<bool>("loading"));
   }
 
-  const Data boat = answers[4].Root()["found"].Items().at(0);
-  EXPECT_EQ(boat.Get<std::string>("path"), "Boat");
-  EXPECT_NEAR(boat.Get<float>("x"), 0.7F, 0.02F);
-  EXPECT_EQ(boat["fields"].Get<int>("fingerId"), -1);
+  const Data ball = answers[4].Root()["found"].Items().at(0);
+  EXPECT_EQ(ball.Get<std::string>("path"), "Ball");
+  EXPECT_NEAR(ball.Get<float>("x"), 0.7F, 0.02F);
+  EXPECT_EQ(ball["fields"].Get<int>("fingerId"), -1);
   EXPECT_NEAR(answers[6].Root().Get<float>("time"), 1.05F, 0.001F);
 
   const auto shot = Image::Decode(Files::Read(data / "shot.png").value_or(""));

@@ -47,7 +47,7 @@ class WindowTest : public testing::Test {
   std::optional<Program> game;
 };
 
-TEST_F(WindowTest, TheMouseDragsAndFlingsTheBoat) {
+TEST_F(WindowTest, TheMouseDragsAndFlingsTheBall) {
   Xdotool("mousemove 300 220 click 3 mousedown 1");
   EXPECT_NEAR(Reported("Grabbed"), 0, 0.01F);
 
