@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
+#include "game/gameplay/customer/icecream_animal_manager.h"
 #include "game/shell/scenery/back_ground_object.h"
 
 namespace {
@@ -66,7 +67,8 @@ std::string BackGroundObjectGenerator::GetObjectName() {
 
 AnimalType BackGroundObjectGenerator::GetRandomAnimalType() {
   std::vector kinds(kEnumValues<AnimalType>.begin(), kEnumValues<AnimalType>.end());
-  for (const AnimalType barred : {AnimalType::None, AnimalType::Giraffe, previousAnimatype})
+  for (const AnimalType barred :
+       {AnimalType::None, AnimalType::Giraffe, previousAnimatype, IcecreamAnimalManager::CurrentType()})
     std::erase(kinds, barred);
   backGroundAnimalType = Random::Pick(kinds);
   return backGroundAnimalType;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets levels name the customer's components.
+void RegisterCustomerTypes();

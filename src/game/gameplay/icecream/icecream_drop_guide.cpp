@@ -1,0 +1,87 @@
+#include "game/gameplay/icecream/icecream_drop_guide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/gameplay/icecream/icecream.h"
+#include "game/gameplay/icecream/icecream_ball.h"
+#include "game/gameplay/icecream/icecream_ball_2d_collider.h"
+#include "game/gameplay/icecream/icecream_physics_helper.h"
+
+namespace {
+
+Vec3 Rim() { return Icecream::Instance()->Object().Position(); }
+
+}  // namespace
+
+void IcecreamDropGuide::Describe(Type<IcecreamDropGuide>& type) {
+  type.Field("sensor", &IcecreamDropGuide::sensor)
+      .Field("reach", &IcecreamDropGuide::reach)
+      .Field("highest", &IcecreamDropGuide::highest)
+      .Field("dropHeight", &IcecreamDropGuide::dropHeight)
+      .Field("wobble", &IcecreamDropGuide::wobble)
+      .Field("pull", &IcecreamDropGuide::pull);
+}
+
+void IcecreamDropGuide::Start() {
+  Icecream::Instance()->OnBallRelease.Subscribe(this, &IcecreamDropGuide::OnBallRelease);
+}
+
+void IcecreamDropGuide::OnBallRelease(IcecreamBall& ball) {
+  if (&ball.Object() != &Object()) return;
+  StopAllRoutines();
+  const float miss = Object().Position().x - Rim().x;
+  if (!Get<IcecreamPhysicsHelper>()->CanLand() || std::abs(miss) > reach || Seat().y - Rim().y > highest)
+    return;
+  offCentre = wobble * miss / reach;
+  StartRoutine(Fall());
+}
+
+Routine IcecreamDropGuide::Hop() {
+  Rigidbody2D& body = *Get<Rigidbody2D>();
+  const float gravity = std::abs(Physics2D::gravity.y) * body.gravityScale;
+  const float size = sensor->WorldBounds().Size().x;
+
+  sensor->SetEnabled(false);
+  for (Vec3 seat = Seat(); IsFalling(); seat = Seat()) {
+    const float climb = seat.y + dropHeight - Object().Position().y;
+    if (climb <= 0) break;
+    body.SetVelocity({0, std::sqrt(2 * gravity * climb)});
+    SteerOver(seat);
+    // It passes in front of the scoops below its seat, not through them.
+    const float forward = std::clamp(climb - dropHeight, 0.F, size);
+    Object().SetPosition({Vec2(Object().Position()), seat.z - forward});
+    co_await NextFrame();
+  }
+  if (!IsFalling()) co_return;
+  Object().SetPosition({Vec2(Object().Position()), Rim().z});
+  sensor->SetEnabled(true);
+}
+
+Routine IcecreamDropGuide::Fall() {
+  co_await Hop();
+  while (IsFalling()) {
+    SteerOver(Seat());
+    co_await NextFrame();
+  }
+}
+
+bool IcecreamDropGuide::IsFalling() const {
+  return Get<IcecreamBall>()->State() == IcecreamBall::BallState::Moving;
+}
+
+Vec3 IcecreamDropGuide::Seat() const {
+  float top = Rim().y;
+  for (const auto* other : Icecream::Instance()->GetAllInChildren<IcecreamBall2DCollider>()) {
+    if (other->freezed) top = std::max(top, other->Get<Collider2D>()->WorldBounds().max.y);
+  }
+  return {Rim().x + offCentre, top + sensor->WorldBounds().Size().y / 2, Rim().z};
+}
+
+void IcecreamDropGuide::SteerOver(Vec3 seat) {
+  Rigidbody2D& body = *Get<Rigidbody2D>();
+  body.SetVelocity({(seat.x - Object().Position().x) * pull, body.Velocity().y});
+}

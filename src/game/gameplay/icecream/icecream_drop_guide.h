@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Collider2D;
+class IcecreamBall;
+
+/// Forgives a small child's aim. A ball that is let go near the ice cream is steered over its top, with a
+/// hop if it was too low, and lands there by the usual rules. It stands on the ball's object.
+class IcecreamDropGuide : public Component {
+ public:
+  static void Describe(Type<IcecreamDropGuide>& type);
+
+ private:
+  void Start() override;
+
+  void OnBallRelease(IcecreamBall& ball);
+  Routine Hop();
+  Routine Fall();
+  bool IsFalling() const;
+  /// Where this ball's centre would come to rest.
+  Vec3 Seat() const;
+  void SteerOver(Vec3 seat);
+
+  Ref<Collider2D> sensor;
+  // Lengths are world units.
+  float reach = 1;          // to either side of the cone
+  float highest = 3;        // the highest seat above the cone's rim; a full tower gets no help
+  float dropHeight = 0.3F;  // the least fall, so that every landing squashes and splashes
+  float wobble = 0.1F;      // how far off centre the sloppiest drop sits
+  float pull = 14;          // the sideways gap shrinks by a factor of e in 1 / pull seconds
+
+  float offCentre = 0;
+};
