@@ -102,7 +102,7 @@ void EdgeSmoother::SoftenFleck(uint8_t* pixels, int first, int along, int across
     uint8_t* fleck = pixels + 4 * i;
     for (const int side : {-across, across}) {
       Blend(fleck + 4 * side, fleck, 0.1F);
-      Blend(fleck, fleck + 4 * side, 0.25F);
+      Blend(fleck, fleck + 4 * side, 0.2F);
     }
   }
 }
