@@ -1,0 +1,193 @@
+#include <ctime>
+
+#include "engine/io/files.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/base/analytics/kivo_analytics.h"
+#include "framework/base/kivo_base.h"
+#include "framework/base/parentslock/kivo_parents_lock_manager.h"
+#include "framework/base/rateus/kivo_rate_us_request.h"
+#include "overlay_test.h"
+#include "platform/native_review.h"
+
+using namespace Kivo::Base;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Gate = KivoParentsLockManager;
+
+namespace {
+
+class ParentsLockTest : public OverlayTest {
+ protected:
+  static std::string BornYearsAgo(int age) {
+    const std::time_t now = std::time(nullptr);
+    return std::to_string(1900 + std::localtime(&now)->tm_year - age);
+  }
+
+  void Show(bool fade = false, bool destroy = false) {
+    Gate::Show([this](bool unlocked) { outcomes.push_back(unlocked); }, fade, destroy);
+  }
+  void ShowWithArguments() {
+    const auto hear = [this](bool unlocked, const Gate::CustomArguments* arguments) {
+      EXPECT_EQ(unlocked, arguments != nullptr);
+      heard.push_back(arguments ? std::any_cast<std::string>(arguments->at("url")) : "refused");
+    };
+    Gate::Show(hear, false, false, {{"url", std::string("there")}});
+  }
+
+  void Type(std::string_view digits) {
+    for (const char digit : digits) Tap(layout + "/Key" + digit);
+  }
+  std::string Entered() const {
+    std::string digits;
+    for (int place = 0; place < 4; ++place) digits += TextAt(fmt::format("{}/Place{}/Digit", layout, place));
+    return digits;
+  }
+
+  std::string layout = "Portrait";
+  std::vector<bool> outcomes;
+};
+
+TEST_F(ParentsLockTest, OpensForAgesFrom14To100InBothLayouts) {
+  for (const bool landscape : {false, true}) {
+    if (landscape) Screen::Resize(1024, 576);
+    layout = landscape ? "Landscape" : "Portrait";
+    for (const auto& [age, passes] :
+         {std::pair{14, true}, {13, false}, {100, true}, {101, false}, {-70, false}}) {
+      SCOPED_TRACE(fmt::format("{}, aged {}", layout, age));
+      outcomes.clear();
+      Show(false, true);
+      EXPECT_TRUE(At(layout).IsActive());
+      Type(BornYearsAgo(age));
+      EXPECT_THAT(outcomes, ElementsAre(passes));
+      RunFor(0.6F);
+      EXPECT_TRUE(Gate::IsActiveAndVisible());
+      RunFor(0.2F);
+      EXPECT_EQ(Gate::IsActiveAndVisible(), !passes) << "a wrong year shakes first";
+      RunFor(2);
+      EXPECT_FALSE(Scene::FindObject("KivoParentsLock"));
+    }
+  }
+}
+
+TEST_F(ParentsLockTest, EveryKeyEntersItsDigitAndDeleteAndBackTakeItAway) {
+  Show();
+  for (const std::string digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+    Type("1" + digit);
+    EXPECT_EQ(Entered(), "1" + digit);
+    Tap("Portrait/Delete");
+    EXPECT_EQ(Entered(), "1");
+    EXPECT_FALSE(PressBack());
+  }
+  Tap("Portrait/Delete");
+  EXPECT_THAT(outcomes, IsEmpty());
+  EXPECT_FALSE(PressBack());
+  EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
+TEST_F(ParentsLockTest, ASecondFingerEntersNothing) {
+  Show();
+  InputFeed::Press(7, PointOf("Portrait/Key5") * Screen::Size());
+  Type("1");
+  EXPECT_EQ(Entered(), "");
+}
+
+TEST_F(ParentsLockTest, LogsOneOutcomeAShowingAndIgnoresInputAfterIt) {
+  KivoBase::Instance().RuntimeCoreData().analyticsInformationData.primaryEnabled = true;
+  KivoAnalytics::Initialize();
+  const auto meddle = [this] {
+    const std::string before = Entered();
+    Type("1");
+    Tap("Portrait/Delete");
+    Tap("Portrait/Close");
+    EXPECT_FALSE(PressBack());
+    EXPECT_EQ(Entered(), before);
+    RunFor(3);
+  };
+  Show();
+  const Vec2 home = PointOf("Portrait/Year");
+  Type("1111");
+  meddle();
+  EXPECT_EQ(PointOf("Portrait/Year"), home);
+  Show();
+  Type(BornYearsAgo(30));
+  meddle();
+  Show();
+  Tap("Portrait/Close");
+  meddle();
+
+  EXPECT_THAT(outcomes, ElementsAre(false, true, false));
+  const std::string records = Files::Read(data / "analytics.jsonl").value();
+  std::vector<std::string> events;
+  for (auto at = records.find("Lock_"); at != records.npos; at = records.find("Lock_", at + 1))
+    events.push_back(records.substr(at, records.find('"', at) - at));
+  EXPECT_THAT(events,
+              ElementsAre("Lock_Show", "Lock_Fail", "Lock_Show", "Lock_Success", "Lock_Show", "Lock_Close"));
+}
+
+TEST_F(ParentsLockTest, ShownAgainWhileLeavingItStartsAfresh) {
+  const std::pair<std::string, float> cases[] = {
+      {BornYearsAgo(30), 0.3F}, {BornYearsAgo(30), 0.8F}, {"1111", 0.3F}};
+  for (const auto& [year, pause] : cases) {
+    Show(true);
+    Type(year);
+    RunFor(pause);
+    outcomes.clear();
+    Show(true);
+    Type("5");
+    RunFor(3);
+    EXPECT_THAT(outcomes, IsEmpty());
+    ASSERT_TRUE(Gate::IsActiveAndVisible());
+    EXPECT_EQ(Entered(), "5");
+    EXPECT_EQ(At<CanvasGroup>("Portrait").alpha, 1);
+    Gate::ForceClose(false);
+    EXPECT_FALSE(Gate::IsActiveAndVisible());
+    RunFrames();
+  }
+}
+
+TEST_F(ParentsLockTest, CallbacksEndWithTheirShowing) {
+  Show();
+  EXPECT_FALSE(TouchReachesTheGame());
+  Gate::ForceClose();
+  RunFor(0.8F);
+  EXPECT_TRUE(TouchReachesTheGame());
+  EXPECT_TRUE(PressBack());
+
+  ShowWithArguments();
+  Type(BornYearsAgo(30));
+  ShowWithArguments();
+  Tap("Portrait/Close");
+  EXPECT_THAT(heard, ElementsAre("there", "refused"));
+  EXPECT_THAT(outcomes, IsEmpty());
+}
+
+TEST_F(ParentsLockTest, KilledItPassesAtOnceAndBrokenItRefuses) {
+  resources.Write("KivoParentsLock.template.json", "{}");
+  Show();
+  ShowWithArguments();
+  KivoBase::Instance().RuntimeCoreData().baseInformationData.killParentsLock = true;
+  Show();
+  ShowWithArguments();
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
+  EXPECT_THAT(heard, ElementsAre("refused", "there"));
+  EXPECT_FALSE(Gate::IsActiveAndVisible());
+}
+
+TEST_F(ParentsLockTest, StandsBetweenTheRatingQuestionAndTheSystemsPrompt) {
+  Device::system = Device::System::IOS;
+  Device::systemVersion = "12";
+  NativeReview::OnRequested.Subscribe(this, [this] { heard.push_back("prompt"); });
+
+  KivoRateUsRequest::ShowRateUsRequestPopup();
+  Tap("Second");
+  EXPECT_FALSE(Gate::IsActiveAndVisible());
+  for (const int age : {5, 35}) {
+    EXPECT_THAT(heard, IsEmpty());
+    KivoRateUsRequest::ShowRateUsRequestPopup();
+    Tap("First");
+    Type(BornYearsAgo(age));
+  }
+  EXPECT_THAT(heard, ElementsAre("prompt"));
+}
+
+}  // namespace
