@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kNearEnough = 0.05F;  // to the top of the hop, which is neared ever more slowly
+
 Vec3 Rim() { return Icecream::Instance()->Object().Position(); }
 
 }  // namespace
@@ -48,7 +50,7 @@ Routine IcecreamDropGuide::Hop() {
   sensor->SetEnabled(false);
   for (Vec3 seat = Seat(); IsFalling(); seat = Seat()) {
     const float climb = seat.y + dropHeight - Object().Position().y;
-    if (climb <= 0) break;
+    if (climb < kNearEnough) break;
     body.SetVelocity({0, std::sqrt(2 * gravity * climb)});
     SteerOver(seat);
     // It passes in front of the scoops below its seat, not through them.
