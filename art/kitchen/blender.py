@@ -32,12 +32,14 @@ def _base():
 
 
 def _button():
-    """A dome with a whirl on it, which is white whatever the glow."""
+    """A dome with a whirl on it, which is white whatever the glow, and the square that its beacon is drawn on."""
     dome = shapes.lathe(curves.arc((0.46, 0.17), 0, 90, 5), 28).turn(x=-90).paint("#4fcf5f")
     turns = np.linspace(0, 1, 36)
     radius, angle = 0.03 + 0.28 * turns, 3.6 * np.pi * turns
     path = np.stack([radius * np.cos(angle), radius * np.sin(angle), -0.17 * np.sqrt(1 - (radius / 0.46) ** 2)], -1)
-    return (dome + shapes.tube(path, 0.04, 5)).turn(x=12).move(*BUTTON).made_of(Material("kitchen/button", outline=0))
+    button = (dome + shapes.tube(path, 0.04, 5)).made_of(Material("kitchen/button", outline=0))
+    beacon = shapes.quad(2.2, 2.2).made_of(Material("kitchen/beacon", outline=0))
+    return (button + beacon).turn(x=12).move(*BUTTON)
 
 
 def _half_wall(inset, bottom, top):
@@ -73,7 +75,7 @@ def _glass():
 
 def _jar_frame():
     """The thick glass of the lip, the edges and the handle, which gives the jar its outline."""
-    lip = shapes.torus(jar_radius(JAR_TOP), 0.06, 32, 6).move(y=JAR_TOP)
+    lip = shapes.torus(jar_radius(JAR_TOP), 0.06, 44, 6).move(y=JAR_TOP)
     foot = shapes.torus(jar_radius(JAR_FLOOR), 0.05, 28, 5).move(y=JAR_FLOOR + 0.02)
     edges = shapes.tube([(jar_radius(y), y) for y in (JAR_FLOOR, JAR_TOP)], 0.022, 5).mirrored()
     handle = shapes.tube(
@@ -85,8 +87,8 @@ def _jar_frame():
 def _lid():
     profile = [(0.9, -0.04), (1.02, 0.03), (1.16, 0.03), (1.2, 0.1), (1.18, 0.19), (1.08, 0.26), (0.6, 0.36), (0, 0.39)]
     knob = shapes.ellipsoid((0.27, 0.21, 0.27), 14).move(y=0.54).paint(palette.BUTTER)
-    seal = shapes.lathe([(0, -0.05), (0.92, -0.05)], 28).paint(palette.CREAM).made_of(SEAL)
-    return ((shapes.lathe(profile, 28).paint(palette.CORAL) + knob).made_of(ENAMEL) + seal).move(y=JAR_TOP)
+    seal = shapes.lathe([(0, -0.05), (0.92, -0.05)], 48).paint(palette.CREAM).made_of(SEAL)
+    return ((shapes.lathe(profile, 48).paint(palette.CORAL) + knob).made_of(ENAMEL) + seal).move(y=JAR_TOP)
 
 
 def _blade():

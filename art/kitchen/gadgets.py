@@ -18,7 +18,7 @@ def tub_drawer():
     )
     tub = shapes.loft(
         curves.rectangle(1.1, 0.8, 0.16),
-        [(-0.06, -0.5), (0.04, -0.08), (0.08, -0.05), (0.06, 0.01), (0, 0), (-0.02, -0.45), (-0.15, -0.46)],
+        [(0.02, -0.5), (0.05, -0.08), (0.08, -0.05), (0.06, 0.01), (0, 0), (-0.02, -0.45), (-0.15, -0.46)],
     )
     tub = (tub + shapes.quad(1, 0.7).turn(x=90).move(y=-0.45)).paint(palette.CREAM)
     fill = ice_cream.tub_fill(ice_cream.FULL_TUB)
@@ -45,7 +45,7 @@ def tub_drawer():
         rotation=(0, 180, 0),
         scale=SLIDE_SCALE,
     )
-    return Node("Housing", housing.paint(palette.MINT)), slide, Node("Brand", plate.move(y=0.25), at=(0, 1.33, 0.6))
+    return Node("Housing", housing.paint(palette.LILAC)), slide, Node("Brand", plate.move(y=0.25), at=(0, 1.33, 0.6))
 
 
 def money_digit():

@@ -7,7 +7,7 @@
 #ifdef FRAGMENT
 
 void main() {
-  float strength = 0.75 * smoothstep(0.25, 0.9, normalize(vNormal).z);
+  float strength = 0.55 * smoothstep(0.45, 0.95, normalize(vNormal).z);
   fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.75), 1.0) * strength;
 }
 

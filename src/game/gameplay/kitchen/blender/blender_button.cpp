@@ -95,5 +95,7 @@ void BlenderButton::StopSound() {
 }
 
 void BlenderButton::SetRendererBlend(float blend) {
-  buttonRenderer->OwnMaterial().SetFloat("_Blend", Clamp01(blend));
+  for (size_t i = 0; i < buttonRenderer->Materials().size(); ++i) {
+    buttonRenderer->OwnMaterial(i).SetFloat("_Blend", Clamp01(blend));
+  }
 }

@@ -104,3 +104,5 @@ void BlenderSplash::Shed(ParticleSystem& particles) const {
   if (height > kShedAbove && !particles.IsPlaying()) particles.Play();
   if (height < kRestBelow && particles.IsPlaying()) particles.Stop();
 }
+
+float BlenderSplash::EmitRate() const { return std::max(0.F, Lerp(minEmitRate, maxEmitRate, Clamp01(height))); }

@@ -33,11 +33,11 @@ class BlenderSplash : public Component {
   void SetColor(int index, Color c);
   void SetOffset();
   void Shed(ParticleSystem& particles) const;
-  float EmitRate() const { return Lerp(minEmitRate, maxEmitRate, Clamp01(height)); }
+  float EmitRate() const;
 
   // At height 0 and at height 1.
   float minSpeed = 0, maxSpeed = 1;  // texture widths a second
-  float minEmitRate = 0, maxEmitRate = 0;
+  float minEmitRate = 0, maxEmitRate = 0;  // with a minimum below 0, the particles begin part of the way up
   Ref<Renderer> frontSplash;
   Ref<Renderer> rearSplash;
   // These two must not stand below this object.
