@@ -10,6 +10,7 @@
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/loader/loading_animation_controller.h"
 #include "game/shell/loader/mixer_ani_controll.h"
+#include "game/shell/save/icecream_save_data_creator.h"
 #include "game/shell/save/reset_button.h"
 #include "game/shell/steps/game_scene_loader.h"
 #include "game/shell/steps/scene_step_manager.h"
@@ -35,6 +36,7 @@ void RegisterShellTypes() {
   ComponentTypes::Add<LoadingAnimationController>("LoadingAnimationController");
   ComponentTypes::Add<MixerAniControll>("MixerAniControll");
 
+  ComponentTypes::Add<IcecreamSaveDataCreator>("IcecreamSaveDataCreator");
   ComponentTypes::Add<ResetButton>("ResetButton");
 
   ComponentTypes::Add<GameSceneLoader>("GameSceneLoader");

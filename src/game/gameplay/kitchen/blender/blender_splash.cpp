@@ -105,4 +105,6 @@ void BlenderSplash::Shed(ParticleSystem& particles) const {
   if (height < kRestBelow && particles.IsPlaying()) particles.Stop();
 }
 
-float BlenderSplash::EmitRate() const { return std::max(0.F, Lerp(minEmitRate, maxEmitRate, Clamp01(height))); }
+float BlenderSplash::EmitRate() const {
+  return std::max(0.F, Lerp(minEmitRate, maxEmitRate, Clamp01(height)));
+}

@@ -36,7 +36,7 @@ class BlenderSplash : public Component {
   float EmitRate() const;
 
   // At height 0 and at height 1.
-  float minSpeed = 0, maxSpeed = 1;  // texture widths a second
+  float minSpeed = 0, maxSpeed = 1;        // texture widths a second
   float minEmitRate = 0, maxEmitRate = 0;  // with a minimum below 0, the particles begin part of the way up
   Ref<Renderer> frontSplash;
   Ref<Renderer> rearSplash;

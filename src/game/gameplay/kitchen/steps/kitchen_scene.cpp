@@ -1,5 +1,6 @@
 #include "game/gameplay/kitchen/steps/kitchen_scene.h"
 
+#include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/kitchen/blender/blender.h"
 #include "game/gameplay/kitchen/ingredients/stuff_in_blender.h"
 #include "game/gameplay/kitchen/pages/kitchen_container.h"
@@ -64,5 +65,6 @@ void KitchenScene::GoToShowTasteScene() {
 
 void KitchenScene::BackToShop() {
   CancelInvoke("GoToShowTasteScene");
+  if (Icecream* icecream = Icecream::Instance()) icecream->isBackFromKitchenScene = true;
   SceneStepManager::GoToScene(SceneType::IcecreamScene, 0);
 }

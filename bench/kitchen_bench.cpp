@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "game/shell/loader/custom_loader.h"
+#include "game/shell/steps/scene_step_manager.h"
+#include "playtest/playtest.h"
+#include "playtest/touch_point.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// The one game of this process, at 768x1024 with every frame drawn.
+Playtest& Game() {
+  static const TemporaryFolder data;
+  static Playtest game({.dataFolder = data.Path(), .level = "icecreamlevel"}, {.draw = true});
+  return game;
+}
+
+void Visit(SceneType step) {
+  Game().Wait(0.5F);
+  SceneStepManager::GoToScene(step, 0);
+  while (CustomLoader::IsLoading()) Game().RunFrame();
+}
+
+void Report(benchmark::State& state, std::vector<float> frames) {
+  std::ranges::sort(frames);
+  state.counters["median frame ms"] = frames[frames.size() / 2];
+  state.counters["p99 frame ms"] = frames[frames.size() * 99 / 100];
+  state.counters["worst frame ms"] = frames.back();
+}
+
+/// The time is that of a frame while the button is held, with six pieces in the jar.
+void BlendSixPieces(benchmark::State& state) {
+  Visit(SceneType::IcecreamScene);
+  Visit(SceneType::KitchenScene);
+  for (const char* holder : {"MintTub", "MangoTub", "VanillaTub", "OreoBowl", "ChocolateBowl", "MMsBowl"}) {
+    Game().Down(TouchPoint(*Scene::FindObject(holder)));
+    Game().Move({0.5F, 0.7F}, 0.1F);
+    Game().Up();
+    Game().Wait(1.5F);
+  }
+  Game().Down(TouchPoint(*Scene::FindObject("Machine/Button")));
+  Game().TakeFrameTimes();
+  for (auto _ : state) Game().RunFrame();
+  Report(state, Game().TakeFrameTimes());
+  Game().Up();
+}
+BENCHMARK(BlendSixPieces)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(160);
+
+/// The time is that of the frames in which the level is read and built, with the loading animation drawn in
+/// each. The counters cover the whole animation, and so the level's first pictures too.
+void Load(benchmark::State& state, SceneType from, SceneType to) {
+  std::vector<float> frames;
+  for (auto _ : state) {
+    Visit(from);
+    Game().Wait(0.5F);
+    SceneStepManager::GoToScene(to, 0);
+    float loading = 0;
+    bool covered = false;
+    const auto noteCovered = [&] { covered = true; };
+    CustomLoader::OnLoadAnimationInComplete.Subscribe(SceneStepManager::GetInsatnce(), noteCovered);
+    while (CustomLoader::IsLoading()) {
+      const bool building = covered && !SceneStepManager::GetCurrentScene();
+      Game().RunFrame();
+      frames.push_back(Game().TakeFrameTimes().back());
+      if (building) loading += frames.back();
+    }
+    CustomLoader::OnLoadAnimationInComplete.UnsubscribeAll(SceneStepManager::GetInsatnce());
+    state.SetIterationTime(loading / 1000);
+  }
+  Report(state, frames);
+}
+BENCHMARK_CAPTURE(Load, Kitchen, SceneType::IcecreamScene, SceneType::KitchenScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Load, Shop, SceneType::KitchenScene, SceneType::IcecreamScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+}  // namespace
