@@ -55,3 +55,10 @@ GlWindow::GlWindow(glm::ivec2 size, std::uint32_t flags)
   context.reset(SDL_GL_CreateContext(window.get()));
   if (!context) Fail("there is no OpenGL ES 3.0 driver");
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Not ours to free: Fontconfig holds on to its memory by offsets, which the leak checker cannot follow,
+// and D-Bus keeps a block from the start of the display.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -125,9 +125,3 @@ Image RasterizeText(std::string_view text, const TextStyle& style) {
 Vec2 MeasureText(std::string_view text, const TextStyle& style) {
   return text.empty() ? Vec2(0) : Vec2(TextBlock(text, style).ImageSize());
 }
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig holds on to its memory by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
