@@ -3,13 +3,13 @@
 import numpy as np
 
 import sweets
-from finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit import curves, shapes
 from kit.drawing import draw
+from kit.finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit.mesh import Material, join
 from kit.model import Node, save_model
 from kit.palette import BUTTER, CHOCOLATE, CORAL, CREAM, LEAF, SKY, blend, darker, lighter
-from sticker import flat, oval, placed, rosette, shine, slab, solid, stroke
+from kit.sticker import flat, oval, placed, rosette, shine, slab, solid, stroke
 
 TUB_DEPTH = 0.5
 

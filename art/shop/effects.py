@@ -6,7 +6,7 @@ from PIL import Image
 from kit.drawing import draw, save_sprites
 from kit.mesh import smoothstep
 from kit.palette import PLUM, WHITE
-from sticker import flat, heart, oval, placed, slab, star, stroke
+from kit.sticker import flat, heart, oval, placed, slab, star, stroke
 from sweets import SQUARE
 
 FOLD = "#dcd4dc"

@@ -2,14 +2,14 @@
 
 import numpy as np
 
-from finishes import CLOTH, DISTANT, PAINTED, contact_shadow, fill, gores, printed
 from kit import curves, shapes
+from kit.finishes import CLOTH, DISTANT, PAINTED, contact_shadow, fill, gores, printed
 from kit.mesh import PLAIN, join
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, PINK, SKY, TEAL, WHITE, WOOD, blend, darker, lighter
+from kit.sticker import flat, slab
 from layout import GROUND, RAILING, SHORE
 from sky import SAND
-from sticker import flat, slab
 
 LEFT, RIGHT = -15.0, 39.0
 LAMP_SPACING = 9.0

@@ -2,11 +2,11 @@
 
 import numpy as np
 
-from finishes import fill
 from kit import resource_path
 from kit.drawing import draw, path_data, save_sprites
+from kit.finishes import fill
 from kit.palette import BUTTER, CORAL, WHITE, mix
-from sticker import flat, oval, placed, slab, star, stroke
+from kit.sticker import flat, oval, placed, slab, star, stroke
 
 SEA_FRAMES = 40
 SEA_WIDTH, SEA_HEIGHT = 384, 128

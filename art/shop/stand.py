@@ -4,14 +4,14 @@ import numpy as np
 
 import layout
 import trinkets
-from finishes import MATTE, PAINTED, SHADOW, contact_shadow, dotted, fill, gingham, planks, striped
 from kit import curves, shapes
 from kit.drawing import draw
+from kit.finishes import MATTE, PAINTED, SHADOW, contact_shadow, dotted, fill, gingham, planks, striped
 from kit.mesh import PLAIN, Material, join
 from kit.model import Node, save_model
 from kit.palette import BUTTER, CORAL, CREAM, LILAC, MINT, PINK, SKY, TEAL, WHITE, blend, darker, lighter, mix
+from kit.sticker import flat
 from layout import COUNTER_BACK, COUNTER_FRONT, DISPLAY_FOOT, DISPLAY_FRONT, SIGHT_SPACING, WINDOW
-from sticker import flat
 
 HALF = SIGHT_SPACING / 2
 SHADE = "#d9bccd"

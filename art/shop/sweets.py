@@ -5,7 +5,7 @@ import numpy as np
 from kit import curves
 from kit.drawing import draw, path_data, save_sprites
 from kit.palette import CHOCOLATE, CREAM, LEAF, WHITE, WOOD, darker, lighter
-from sticker import flat, heart, oval, placed, rod, shine, slab, solid, star, stroke, within
+from kit.sticker import flat, heart, oval, placed, rod, shine, slab, solid, star, stroke, within
 
 RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET, ROSE = RAINBOW = (
     "#f5384f",

@@ -1,12 +1,12 @@
 """The till and its coins."""
 
-from finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit import curves, shapes
 from kit.drawing import tag
+from kit.finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit.mesh import Material, join
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, SKY, TEAL, WOOD, blend, darker, lighter
-from sticker import flat, rosette
+from kit.sticker import flat, rosette
 
 COIN_THICKNESS = 0.1
 COINS = {10: (0.33, "#ffc928"), 5: (0.3, "#cfdeee"), 2: (0.27, "#f5a05c"), 1: (0.24, "#f7b6a6")}  # radius, metal

@@ -1,7 +1,7 @@
 """Boats and aircraft that cross the view. Like all walkers they face +z."""
 
-from finishes import DISTANT, PAINTED, gores
 from kit import curves, shapes
+from kit.finishes import DISTANT, PAINTED, gores
 from kit.mesh import join
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, PINK, SKY, TEAL, WHITE, WOOD

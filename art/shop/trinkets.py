@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from finishes import PAINTED, contact_shadow, gores
 from kit import curves, shapes
+from kit.finishes import PAINTED, contact_shadow, gores
 from kit.mesh import PLAIN, join
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LEAF, LILAC, PINK, SKY, TEAL, WHITE, darker
 

@@ -1,8 +1,8 @@
 """SVG shapes in the game's style: softly shaded, outlined in a darker shade of themselves."""
 
-from kit import curves
-from kit.drawing import path_data, tag
-from kit.palette import darker, lighter, to_hex
+from . import curves
+from .drawing import path_data, tag
+from .palette import darker, lighter, to_hex
 
 
 def solid(path, colour, line=2.6):

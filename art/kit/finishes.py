@@ -2,11 +2,11 @@
 
 import numpy as np
 
-from kit import shapes
-from kit.drawing import draw, tag
-from kit.mesh import Material
-from kit.palette import PLUM, WHITE, darker, lighter, rgba, to_hex
-from sticker import flat, oval, stroke
+from . import shapes
+from .drawing import draw, tag
+from .mesh import Material
+from .palette import PLUM, WHITE, darker, lighter, rgba, to_hex
+from .sticker import flat, oval, stroke
 
 # The shop is seen from afar: thinner outlines than these break up into specks.
 MATTE = Material("matte", outline=0.017)
