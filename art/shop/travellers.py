@@ -1,11 +1,11 @@
 """Boats and aircraft that cross the view. Like all walkers they face +z."""
 
 from kit import curves, shapes
+from kit.beach import foam
 from kit.finishes import DISTANT, PAINTED, gores
 from kit.mesh import join
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, PINK, SKY, TEAL, WHITE, WOOD
-from seaside import foam
 
 
 def plate(outline, depth, colour):

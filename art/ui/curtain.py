@@ -7,7 +7,7 @@ from kit.drawing import draw, save_sprites
 from kit.finishes import PAINTED
 from kit.mesh import join
 from kit.model import Node, save_model
-from kit.palette import BERRY, BUTTER, CHOCOLATE, CORAL, CREAM, MINT, PINK, TEAL, WHITE, darker, lighter
+from kit.palette import BERRY, BUTTER, CORAL, CREAM, MINT, PINK, TEAL, WHITE, darker, lighter
 from kit.sticker import flat, oval, placed, rod, rosette, shine, slab, solid, stroke, within
 
 HALF_WIDTH, HALF_HEIGHT = 4.0, 5.1  # a little more than the widest screen
@@ -84,7 +84,7 @@ def make():
         return draw(drawing, width * 2, height * 2, (x, y, width, height))
 
     topped = candy.scoop("#ff8fb0") + candy.sprinkles([(-6, -18, 20), (14, -24, -40), (26, -4, 60), (-18, 4, -30)])
-    scoops = {"scoop1": candy.scoop(lighter(CHOCOLATE, 0.18)), "scoop2": candy.scoop("#8be6bd"), "scoop3": topped}
+    scoops = {"scoop1": candy.scoop("#b06a3c"), "scoop2": candy.scoop("#8be6bd"), "scoop3": topped}
     lid = solid(slab(0, -12, 26, 20, 8), BUTTER, 3) + solid(slab(0, 0, 100, 16, 8), CORAL, 3)
     sprites = {name: picture(drawing, -56, -48, 112, 96) for name, drawing in scoops.items()} | {
         "doily": picture(doily(), -132, -132, 264, 264),
