@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets levels name the components of the till.
+void RegisterTillTypes();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "game/gameplay/toppings/bottle.h"
+
+/// Says whether the bottles of one kind below its object can be picked up.
+template <class BottleKind>
+class BottleManager : public Component {
+ public:
+  void EnableTouch() { SetTouch(true); }
+  void DisableTouch() { SetTouch(false); }
+
+ private:
+  void Start() override { bottles = GetAllInChildren<BottleKind>(); }
+
+  void SetTouch(bool on) {
+    for (const Bottle* bottle : bottles) bottle->Get<Collider>()->SetEnabled(on);
+  }
+
+  std::vector<BottleKind*> bottles;
+};
+
+class SyrupBottleManager : public BottleManager<SyrupBottle> {};
+class SprinkleBottleManager : public BottleManager<SprinkleBottle> {};

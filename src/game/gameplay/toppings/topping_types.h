@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets levels name the components of syrup, sprinkles and decorations.
+void RegisterToppingTypes();
