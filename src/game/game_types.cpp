@@ -3,7 +3,9 @@
 #include "game/gameplay/customer/customer_types.h"
 #include "game/gameplay/icecream/icecream_types.h"
 #include "game/gameplay/kitchen/kitchen_types.h"
+#include "game/gameplay/register/till_types.h"
 #include "game/gameplay/shop/shop_types.h"
+#include "game/gameplay/toppings/topping_types.h"
 #include "game/shell/scenery/scenery_types.h"
 #include "game/shell/shell_types.h"
 #include "game/shell/sound/sound_types.h"
@@ -16,4 +18,6 @@ void RegisterGameTypes() {
   RegisterShellTypes();
   RegisterShopTypes();
   RegisterSoundTypes();
+  RegisterTillTypes();
+  RegisterToppingTypes();
 }

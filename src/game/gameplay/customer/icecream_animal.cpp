@@ -16,6 +16,7 @@
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/icecream/icecream_ball.h"
 #include "game/gameplay/icecream/icecream_texture_helper.h"
+#include "game/gameplay/register/cash_register_scene.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/gameplay/shop/eat_icecream_scene.h"
 #include "game/shell/steps/scene_step_manager.h"
@@ -291,7 +292,9 @@ void IcecreamAnimal::TryMoveToNearPruchaseWindowPosition() {
   Invoke("MoveToPurchaseWindow", Time::Delta());
 }
 
-void IcecreamAnimal::OnPay() {}
+void IcecreamAnimal::OnPay() {
+  if (auto* step = SceneStepManager::GetCurrentScene<CashRegisterScene>()) step->OnAnimalPay();
+}
 
 void IcecreamAnimal::Leave() {
   animationController.Byebye();
@@ -302,4 +305,6 @@ void IcecreamAnimal::OnByebye() {
   WalkTo(AnimalWayPointHelper::GetAnimalLeavePosition(), "OnAnimalLeaveFinish");
 }
 
-void IcecreamAnimal::OnAnimalLeaveFinish() {}
+void IcecreamAnimal::OnAnimalLeaveFinish() {
+  if (auto* step = SceneStepManager::GetCurrentScene<CashRegisterScene>()) step->RestartIcecreamFlow();
+}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tween_scheduler.h"
 #include "game/gameplay/icecream/icecream_ball.h"
@@ -11,6 +12,8 @@
 #include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/gameplay/shop/eat_icecream_scene.h"
 #include "game/gameplay/shop/make_icecream_scene.h"
+#include "game/gameplay/toppings/icecream_decoration.h"
+#include "game/gameplay/toppings/syrup_meta_ball.h"
 #include "game/shell/helpers/scale_relative_to_camera.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/steps/scene_step_manager.h"
@@ -51,6 +54,7 @@ void Icecream::ResetIcecream() {
   icecreamMade = false;
   firstBallEaten = true;
   IcecreamBall::ResetBallInstances();
+  IcecreamDecoration::ResetDecorationQueue();
 }
 
 void Icecream::MoveIn() { SlideTo(IcecreamHelper::Instance()->IcecreamInScreenPosition()); }
@@ -68,6 +72,8 @@ void Icecream::EnableEating() {
   coneCollider->isTrigger = false;
   coneEatCollider->SetEnabled(true);
   for (IcecreamBall* ball : IcecreamBall::GetIcecreamBalls()) ball->EnableEat();
+  for (const auto* piece : GetAllInChildren<IcecreamDecoration>()) piece->Get<Collider>()->SetEnabled(false);
+  for (auto* drop : GetAllInChildren<SyrupMetaBall>()) drop->DisablePhysics();
 }
 
 void Icecream::SetIcecreamBall(int ballPrice, const std::vector<TasteType>& tastes) {

@@ -18,6 +18,7 @@
 #include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/gameplay/shop/camera_drag_block.h"
+#include "game/gameplay/toppings/objects_pooler_script.h"
 #include "game/shell/helpers/input_checker.h"
 #include "game/shell/helpers/scale_relative_to_camera.h"
 #include "game/shell/sound/icecream_sound_effect_helper.h"
@@ -143,6 +144,7 @@ void IcecreamBall::EnableEat() {
 }
 
 void IcecreamBall::Remove() {
+  if (ObjectsPoolerScript* pool = ObjectsPoolerScript::current) pool->TakeBackFrom(Object());
   std::erase(ballList, this);
   Object().Destroy();
 }

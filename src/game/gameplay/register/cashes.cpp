@@ -86,7 +86,10 @@ void Cashes::EnableDrag() {
 }
 
 void Cashes::PlayCoinSound() {
-  SoundManager::PlayOneShot(coins.size() == 1 ? "coinone" : coins.size() == 2 ? "cointwo" : "coinseveral", "shop");
+  SoundManager::PlayOneShot(coins.size() == 1   ? "coinone"
+                            : coins.size() == 2 ? "cointwo"
+                                                : "coinseveral",
+                            "shop");
 }
 
 void Cashes::OnDragStart() { ObjectTweener::Stop(Object()); }
@@ -106,5 +109,6 @@ void Cashes::MoveCashToRegister(CashRegister& cashRegister) {
 }
 
 void Cashes::MoveCashBack() {
-  ObjectTweener::MoveTo(Object(), {{"path", std::vector{wayPoint->Position(), cashPositionOnDesk}}, {"time", kReturnTime}});
+  ObjectTweener::MoveTo(
+      Object(), {{"path", std::vector{wayPoint->Position(), cashPositionOnDesk}}, {"time", kReturnTime}});
 }

@@ -13,7 +13,8 @@ constexpr float kFadeTime = 2;
 }  // namespace
 
 void BurpSplash::Describe(Type<BurpSplash>& type) {
-  type.Method("ChangeAlpha", &BurpSplash::ChangeAlpha).Method("OnFadeOutFinish", &BurpSplash::OnFadeOutFinish);
+  type.Method("ChangeAlpha", &BurpSplash::ChangeAlpha)
+      .Method("OnFadeOutFinish", &BurpSplash::OnFadeOutFinish);
 }
 
 void BurpSplash::Show(Color color) {

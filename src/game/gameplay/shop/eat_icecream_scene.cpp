@@ -6,6 +6,7 @@
 #include "game/gameplay/customer/icecream_animal_manager.h"
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/shop/camera_drag.h"
+#include "game/gameplay/shop/confetti.h"
 #include "game/shell/steps/scene_step_manager.h"
 #include "game/shell/ui/in_game_ui.h"
 
@@ -18,12 +19,14 @@ constexpr float kShadowAlpha = 0.7F;
 void EatIcecreamScene::Describe(Type<EatIcecreamScene>& type) {
   type.Base<ShopScene>()
       .Field("shadows", &EatIcecreamScene::shadows)
+      .Field("confetti", &EatIcecreamScene::confetti)
       .Method("UpdateShadowAlpha", &EatIcecreamScene::UpdateShadowAlpha);
 }
 
 void EatIcecreamScene::InitializeScene() {
   TweenScheduler::Value(Object(), "UpdateShadowAlpha", 0, kShadowAlpha, 2);
   InGameUI::HideUIButton(UIButtonType::Home, false);
+  confetti->ShowConfetti();
   IcecreamAnimalManager::AnimalInstance()->ReadyToEatIcecream();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/gameplay/shop/shop_scene.h"
 
+class Confetti;
 class SpriteRenderer;
 
 /// The player feeds the ice cream to the customer, ball by ball.
@@ -23,4 +24,5 @@ class EatIcecreamScene : public ShopScene {
   void UpdateShadowAlpha(float alpha);
 
   std::vector<Ref<SpriteRenderer>> shadows;
+  Ref<Confetti> confetti;
 };

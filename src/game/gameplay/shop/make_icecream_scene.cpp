@@ -6,6 +6,8 @@
 #include "game/gameplay/icecream/icecream_ball.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/gameplay/shop/icecream_container_manager.h"
+#include "game/gameplay/toppings/bottle_manager.h"
+#include "game/gameplay/toppings/decoration_manager.h"
 #include "game/shell/helpers/gravity_controller.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/sound/icecream_sound_effect_helper.h"
@@ -16,7 +18,10 @@
 void MakeIcecreamScene::Describe(Type<MakeIcecreamScene>& type) {
   type.Base<ShopScene>()
       .Field("gravityController", &MakeIcecreamScene::gravityController)
-      .Field("containerManager", &MakeIcecreamScene::containerManager);
+      .Field("containerManager", &MakeIcecreamScene::containerManager)
+      .Field("syrupManager", &MakeIcecreamScene::syrupManager)
+      .Field("sprinkleManager", &MakeIcecreamScene::sprinkleManager)
+      .Field("decorationManager", &MakeIcecreamScene::decorationManager);
 }
 
 void MakeIcecreamScene::InitializeScene() {
@@ -36,6 +41,9 @@ void MakeIcecreamScene::StartScene() {
   } else {
     EnableCameraDrag();
   }
+  syrupManager->EnableTouch();
+  sprinkleManager->EnableTouch();
+  decorationManager->EnableTouch();
   if (Icecream::Instance()->IcecreamMade()) ShowUIButtonDone();
   gravityController->StartChangeGravity();
 }
@@ -80,4 +88,7 @@ void MakeIcecreamScene::DisableMakeIcecreamFunction() {
   containerManager->Stop();
   gravityController->StopChangeGravity();
   CameraDrag::Instance()->DisableCameraDrag();
+  syrupManager->DisableTouch();
+  sprinkleManager->DisableTouch();
+  decorationManager->DisableTouch();
 }

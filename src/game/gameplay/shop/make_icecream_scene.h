@@ -2,8 +2,11 @@
 
 #include "game/gameplay/shop/shop_scene.h"
 
+class DecorationManager;
 class GravityController;
 class IcecreamContainerManager;
+class SprinkleBottleManager;
+class SyrupBottleManager;
 
 /// A customer comes, and the player builds the ice cream until Done.
 class MakeIcecreamScene : public ShopScene {
@@ -25,4 +28,7 @@ class MakeIcecreamScene : public ShopScene {
 
   Ref<GravityController> gravityController;
   Ref<IcecreamContainerManager> containerManager;
+  Ref<SyrupBottleManager> syrupManager;
+  Ref<SprinkleBottleManager> sprinkleManager;
+  Ref<DecorationManager> decorationManager;
 };

@@ -29,8 +29,8 @@ void DecorationBox::Start() {
 }
 
 void DecorationBox::CreateNewDecoration() {
-  SceneObject& piece =
-      decorationTemplate->Instantiate({decorationParent, decorationTran->Position(), decorationTran->Rotation()});
+  SceneObject& piece = decorationTemplate->Instantiate(
+      {decorationParent, decorationTran->Position(), decorationTran->Rotation()});
   const std::string picture = fmt::format("{}{}", ToLower(EnumName(type)), currentId);
   piece.Get<IcecreamDecoration>()->Initialize(dragPlane, picture, soundEffectName);
   piece.Get<Drag>()->OnDragStart.Subscribe(this, &DecorationBox::DecorationDragStart);

@@ -8,15 +8,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/gameplay/icecream/icecream_ball_touch_receiver.h"
 #include "game/gameplay/icecream/icecream_helper.h"
-#include "game/gameplay/shop/camera_drag_block.h"
 #include "game/gameplay/icecream/icecream_release_panel.h"
+#include "game/gameplay/shop/camera_drag_block.h"
+#include "game/gameplay/toppings/scoop_surface.h"
 #include "game/shell/helpers/scale_relative_to_camera.h"
 #include "game/shell/sound/icecream_sound_effect_helper.h"
 #include "toolkit/interaction/touch/drag.h"
 #include "toolkit/interaction/touch/input_detector.h"
 #include "toolkit/interaction/tween/object_tween_params.h"
 #include "toolkit/interaction/tween/scheduled_tween_params.h"
-#include "game/gameplay/toppings/scoop_surface.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ void IcecreamDecoration::OnDragStart() {
 }
 
 void IcecreamDecoration::MoveUp() {
-  const ObjectTweenParams params{.isLocal = true, .time = kLiftTime, .position = pic->Object().LocalPosition() + kLift};
+  const ObjectTweenParams params{
+      .isLocal = true, .time = kLiftTime, .position = pic->Object().LocalPosition() + kLift};
   ObjectTweener::MoveTo(pic->Object(), params.ToHash());
 }
 

@@ -12,7 +12,8 @@ constexpr float kFirstDelay = 0.5F;
 }  // namespace
 
 void IcecreamEmitter::Describe(Type<IcecreamEmitter>& type) {
-  type.Field("timeDuration", &IcecreamEmitter::timeDuration).Field("triggerSpeed", &IcecreamEmitter::triggerSpeed);
+  type.Field("timeDuration", &IcecreamEmitter::timeDuration)
+      .Field("triggerSpeed", &IcecreamEmitter::triggerSpeed);
 }
 
 void IcecreamEmitter::StartEmit() {

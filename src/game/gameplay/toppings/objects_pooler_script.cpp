@@ -1,6 +1,7 @@
 #include "game/gameplay/toppings/objects_pooler_script.h"
 
 #include "engine/scene/template.h"
+#include "game/gameplay/toppings/sprinkle.h"
 
 void ObjectsPoolerScript::Describe(Type<ObjectsPoolerScript>& type) {
   type.Field("pooledObject", &ObjectsPoolerScript::pooledObject)
@@ -15,6 +16,13 @@ SceneObject* ObjectsPoolerScript::GetPooledObject() {
   sprinkle->SetLocalScale(sprinkleOriginalScale);
   sprinkle->SetActive(true);
   return sprinkle;
+}
+
+void ObjectsPoolerScript::TakeBackFrom(const SceneObject& ball) {
+  for (const auto* sprinkle : ball.GetAllInChildren<Sprinkle>()) {
+    sprinkle->Object().SetParent(&Object(), Keep::LocalPlacement);
+    sprinkle->Object().SetLocalPosition(Vec3(0));
+  }
 }
 
 void ObjectsPoolerScript::Start() {

@@ -19,6 +19,8 @@ class ObjectsPoolerScript : public Component {
   SceneObject* GetPooledObject();
   /// The sprinkle has stuck to a ball.
   void AddToQueue(SceneObject& sprinkle) { queuedObjects.emplace_back(&sprinkle); }
+  /// Saves the sprinkles below `ball` from going with it. They keep their places in the queue.
+  void TakeBackFrom(const SceneObject& ball);
 
   static inline Ref<ObjectsPoolerScript> current;
 

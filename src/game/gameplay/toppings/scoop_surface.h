@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 
-/// Says how large a ball looks. It stands beside the ball's touch collider, which is made larger than that for
-/// small fingers, so that toppings would otherwise stick in the air.
+/// Says how large a ball looks. It stands beside the ball's touch collider, which is made larger than that
+/// for small fingers, so that toppings would otherwise stick in the air.
 class ScoopSurface : public Component {
  public:
   static void Describe(Type<ScoopSurface>& type) { type.Field("radius", &ScoopSurface::radius); }

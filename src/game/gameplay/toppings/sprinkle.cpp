@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/gameplay/icecream/icecream_ball_touch_receiver.h"
 #include "game/gameplay/toppings/objects_pooler_script.h"
-#include "game/shell/sound/icecream_sound_effect_helper.h"
 #include "game/gameplay/toppings/scoop_surface.h"
+#include "game/shell/sound/icecream_sound_effect_helper.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void Sprinkle::Initialize(SprinkleType catogory, std::string soundName) {
   sprite = GetInChildren<SpriteRenderer>();
 
   const bool chocolate = catogory == SprinkleType::Chocolate1 || catogory == SprinkleType::Chocolate2;
-  sprite->SetSprite(fmt::format("sprinkle{}{}", ToLower(EnumName(catogory)), Random::Int(1, chocolate ? 2 : 3)));
+  sprite->SetSprite(
+      fmt::format("sprinkle{}{}", ToLower(EnumName(catogory)), Random::Int(1, chocolate ? 2 : 3)));
   sprite->SetEnabled(true);
   if (chocolate || catogory == SprinkleType::Walnuts) Object().SetLocalScale(Vec3(kChunkScale));
 

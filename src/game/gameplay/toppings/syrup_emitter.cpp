@@ -65,7 +65,9 @@ void SyrupEmitter::PlayNote() const {
   IcecreamSoundEffectHelper::PlayEffectSoundInShop(soundEffectName, SoundEffectType::Syrup);
 }
 
-Color SyrupEmitter::GetSyrupColor() { return colors[std::exchange(colorIndex, (colorIndex + 1) % colors.size())]; }
+Color SyrupEmitter::GetSyrupColor() {
+  return colors[std::exchange(colorIndex, (colorIndex + 1) % colors.size())];
+}
 
 void SyrupEmitter::ChangeSkyColor() const {
   if (auto* sky = IcecreamSkyController::Instance()) sky->SetSkyColor(colors[colorIndex]);

@@ -12,7 +12,8 @@ constexpr float kDrippingGravityScale = 0.2F;
 }  // namespace
 
 void SyrupMetaBall::Describe(Type<SyrupMetaBall>& type) {
-  type.State("icecreamBall", &SyrupMetaBall::icecreamBall).Method("EnableCollider", &SyrupMetaBall::EnableCollider);
+  type.State("icecreamBall", &SyrupMetaBall::icecreamBall)
+      .Method("EnableCollider", &SyrupMetaBall::EnableCollider);
 }
 
 void SyrupMetaBall::DisablePhysics() {

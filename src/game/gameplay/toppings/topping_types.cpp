@@ -3,16 +3,16 @@
 #include "engine/scene/component_types.h"
 #include "game/gameplay/toppings/bottle_manager.h"
 #include "game/gameplay/toppings/decoration_box.h"
+#include "game/gameplay/toppings/decoration_drop_guide.h"
 #include "game/gameplay/toppings/decoration_manager.h"
 #include "game/gameplay/toppings/icecream_decoration.h"
 #include "game/gameplay/toppings/objects_pooler_script.h"
+#include "game/gameplay/toppings/scoop_surface.h"
 #include "game/gameplay/toppings/sprinkle.h"
 #include "game/gameplay/toppings/sprinkle_emitter.h"
 #include "game/gameplay/toppings/syrup_emitter.h"
 #include "game/gameplay/toppings/syrup_meta_ball.h"
 #include "game/gameplay/toppings/syrup_picture.h"
-#include "game/gameplay/toppings/scoop_surface.h"
-#include "game/gameplay/toppings/decoration_drop_guide.h"
 
 void RegisterToppingTypes() {
   ComponentTypes::Add<DecorationBox>("DecorationBox");
