@@ -26,7 +26,6 @@ constexpr float kPopTime = 0.2F;
 constexpr Vec3 kPicPlace{0, 0, -0.1F};
 constexpr Vec3 kLift{0, 0.15F, 0};  // out from under the finger
 constexpr float kLiftTime = 0.1F;
-constexpr float kSeatShare = 0.9F;
 constexpr float kSeatTime = 0.06F;
 constexpr Vec3 kFallingSize{0.1F, 0.1F, 0};
 
@@ -56,7 +55,7 @@ void IcecreamDecoration::AttachTo(SceneObject& hitPoint) {
   pic->OwnMaterial().renderQueue = Material::kBlendedQueue;
   Freeze();
   if (const auto* surface = hitPoint.Get<ScoopSurface>()) {
-    const Vec3 seat = surface->Seat(Object().Position(), kSeatShare);
+    const Vec3 seat = surface->NearestSeat(Object().Position());
     TweenScheduler::MoveLocal(Object(), hitPoint.Parent()->InverseTransformPoint(seat), kSeatTime);
   }
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
-/// Says how large a ball looks. It stands beside the ball's touch collider, which is made larger than that
-/// for small fingers, so that toppings would otherwise stick in the air.
+/// Says how large a ball looks. It stands beside the ball's touch collider, on whose outline, clear of the
+/// scoop, all toppings would otherwise stick.
 class ScoopSurface : public Component {
  public:
   static void Describe(Type<ScoopSurface>& type) { type.Field("radius", &ScoopSurface::radius); }
 
-  /// Where a topping that sticks at `point` sits: at most `share` of the way from the centre to the outline.
-  Vec3 Seat(Vec3 point, float share) const {
+  /// The place on the scoop's face that is nearest to `point`. Both are in the world.
+  Vec3 NearestSeat(Vec3 point) const {
     const Vec3 centre = Object().Position();
-    return MoveTowards(centre, {Vec2(point), centre.z}, share * radius * Object().WorldScale().x);
+    return MoveTowards(centre, {Vec2(point), centre.z}, radius * Object().WorldScale().x);
   }
+  Vec3 RandomSeat() const { return Object().TransformPoint(Random::InsideUnitSphere() * radius); }
 
  private:
   float radius = 0.25F;  // in its object's units

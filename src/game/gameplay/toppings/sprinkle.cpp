@@ -66,9 +66,7 @@ void Sprinkle::TryAttachTo(SceneObject& other) {
     Invoke("EnableSound", kTimeBetweenNotes);
   }
   Object().SetParent(&other);
-  if (const auto* surface = other.Get<ScoopSurface>()) {
-    Object().SetPosition(surface->Seat(Object().Position(), Random::Range(0.3F, 0.95F)));
-  }
+  if (const auto* surface = other.Get<ScoopSurface>()) Object().SetPosition(surface->RandomSeat());
   Get<Rigidbody>()->isKinematic = true;
   Get<Collider>()->SetEnabled(false);
   ObjectsPoolerScript::current->AddToQueue(Object());

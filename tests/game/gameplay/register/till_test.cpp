@@ -8,6 +8,7 @@
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "support/engine_test.h"
 #include "toolkit/interaction/interaction_types.h"
+#include "toolkit/interaction/touch/input_detector.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ class TillTest : public EngineTest {
   TillTest() {
     RegisterInteractionTypes();
     RegisterGameTypes();
+    InputDetector::considerOnlyColliderWithScriptAttached = true;
     Place(R"([{"tag": "MainCamera", "position": [0, 3.3, 0], "rotation": [10, 0, 0],
-               "components": {"Camera": {"fieldOfView": 32, "cullingMask": ["touchpanel"]}}},
+               "components": {"Camera": {"fieldOfView": 32}}},
               {"template": "prefab/shop/till"}, {"template": "prefab/sounds/shop"}])");
     RunFrames();
   }
@@ -40,7 +42,9 @@ class TillTest : public EngineTest {
     return values;
   }
 
-  static Vec2 OnScreen(std::string_view path) { return Camera::Main()->WorldToViewportPoint(At(path).Position()); }
+  static Vec2 OnScreen(std::string_view path) {
+    return Camera::Main()->WorldToViewportPoint(At(path).Position());
+  }
 
   void DragPileTo(Vec2 point) {
     Down(OnScreen("Cashes"));

@@ -38,14 +38,16 @@ class ToppingsTest : public EngineTest {
   }
 
   IcecreamEmitter& AddSyrupNozzle() {
-    Place(R"([{"name": "Nozzle", "position": [0, 0, 5], "components": {"SyrupEmitter": {"soundEffectName": "syrup",
+    Place(
+        R"([{"name": "Nozzle", "position": [0, 0, 5], "components": {"SyrupEmitter": {"soundEffectName": "syrup",
       "colors": ["#ff0000", "#00ff00", "#0000ff"], "syrupTemplate": "prefab/shop/toppings/syrup_drop"}}}])");
     return At<IcecreamEmitter>("Nozzle");
   }
 
   ObjectsPoolerScript& AddPool(int size, bool willGrow = false) {
     Place(fmt::format(R"([{{"name": "Pool", "components": {{"ObjectsPoolerScript": {{"pooledAmout": {},
-      "willGrow": {}, "pooledObject": "prefab/shop/toppings/sprinkle"}}}}}}])", size, willGrow));
+      "willGrow": {}, "pooledObject": "prefab/shop/toppings/sprinkle"}}}}}}])",
+                      size, willGrow));
     RunFrames();
     return *ObjectsPoolerScript::current;
   }
@@ -59,13 +61,15 @@ class ToppingsTest : public EngineTest {
 
   static std::vector<Color> DropColors() {
     std::vector<Color> colors;
-    for (const auto* drop : SyrupMetaBall::All()) colors.push_back(drop->GetInChildren<SpriteRenderer>()->color);
+    for (const auto* drop : SyrupMetaBall::All())
+      colors.push_back(drop->GetInChildren<SpriteRenderer>()->color);
     return colors;
   }
 
   static auto NotesPlayed() {
-    return std::ranges::count_if(Audio::TakeStartedClips(),
-                                 [](const std::string& clip) { return clip.find("effect/") != std::string::npos; });
+    return std::ranges::count_if(Audio::TakeStartedClips(), [](const std::string& clip) {
+      return clip.find("effect/") != std::string::npos;
+    });
   }
 
   static SceneObject& Make(const std::string& name, Vec3 position = {}) {
@@ -94,7 +98,8 @@ TEST_F(ToppingsTest, SyrupFlowsOnlyWhileHeldStillAndEachPourStartsItsColoursAfre
 
 TEST_F(ToppingsTest, SprinklesComeOnlyWhileShakenAndUntilAllAreInTheAir) {
   AddPool(3);
-  Place(R"([{"name": "Nozzle", "position": [0, 0, 5], "components": {"SprinkleEmitter": {"type": "Walnuts"}}}])");
+  Place(
+      R"([{"name": "Nozzle", "position": [0, 0, 5], "components": {"SprinkleEmitter": {"type": "Walnuts"}}}])");
   At<IcecreamEmitter>("Nozzle").StartEmit();
   RunFor(2);
   EXPECT_THAT(Scene::FindAll<Sprinkle>(), IsEmpty());
@@ -147,7 +152,8 @@ TEST_F(ToppingsTest, SprinklesStickingTogetherPlayOneNoteAndTheNotesComeBackWhen
   for (int visit = 0; visit < 2; ++visit) {
     Place(R"([{"name": "Ball", "layer": "touchpanel", "components": {
       "SphereCollider": {"radius": 3}, "InputDetector": {}, "IcecreamBallTouchReceiver": {}}}])");
-    for (int i = 0; i < 40; ++i) pool.GetPooledObject()->Get<Sprinkle>()->Initialize(SprinkleType::MM, "sprinkle");
+    for (int i = 0; i < 40; ++i)
+      pool.GetPooledObject()->Get<Sprinkle>()->Initialize(SprinkleType::MM, "sprinkle");
     RunFor(0.4F);
     EXPECT_NEAR(At("Ball").Children().size(), 20, 12);
     EXPECT_EQ(NotesPlayed(), 1);
@@ -157,7 +163,8 @@ TEST_F(ToppingsTest, SprinklesStickingTogetherPlayOneNoteAndTheNotesComeBackWhen
 }
 
 TEST_F(ToppingsTest, ADropClingsUntilItHasLeftEveryBallAndOnlyAClingingOneOutlastsThePhysics) {
-  Place(R"([{"name": "Upper", "layer": "syrup", "components": {"CircleCollider2D": {"radius": 1, "isTrigger": true}}},
+  Place(
+      R"([{"name": "Upper", "layer": "syrup", "components": {"CircleCollider2D": {"radius": 1, "isTrigger": true}}},
             {"name": "Lower", "layer": "syrup", "position": [0, -1.5, 0],
              "components": {"CircleCollider2D": {"radius": 1, "isTrigger": true}}}])");
   const Ref<SceneObject> clinging = &Make("syrup_drop"), stray = &Make("syrup_drop", {5, 0, 0});
