@@ -23,7 +23,7 @@ class SyrupPicture : public Renderer {
   /// The viewport box around the drops' centres.
   Bounds FindDrops() const;
 
-  Ref<Camera> syrupCamera;  // stands where the camera that draws this does
+  Ref<Camera> syrupCamera;  // stands about where the camera that draws this does
   float margin = 0.05F;     // around a drop's centre, as a part of the viewport
   float lift = 1;           // how far in front of the drops the picture lies
   Mesh quad;
