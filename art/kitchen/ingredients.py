@@ -12,7 +12,7 @@ from kit.mesh import PLAIN, Material, join
 from kit.model import Node
 from staging import seen, shadow
 
-PIECE_SIZE = 0.78
+PIECE_RADIUS = 0.45
 TASTE = Material("kitchen/taste")
 
 # The colour of each add-on's bowl, and of the depths of its heap.
@@ -37,17 +37,22 @@ PLACES = [-1.6, 0, 1.6]
 FLOOR = -3.25
 
 
-def _halo():
-    return Node("Halo", shapes.ellipsoid(0.56, 12).made_of(Material("kitchen/halo", outline=0)))
+def _piece(mesh):
+    """Centred, and no larger than a circle of PIECE_RADIUS, so that however it turns it stays inside the glass."""
+    outline = mesh.points[:, :2]
+    steps = np.linspace(-0.2, 0.2, 21)
+    reach, x, y = min((np.linalg.norm(outline - (x, y), axis=1).max(), x, y) for x in steps for y in steps)
+    halo = shapes.ellipsoid(0.56, 12).made_of(Material("kitchen/halo", outline=0))
+    return Node("Piece", mesh.move(-x, -y).scale(min(1, PIECE_RADIUS / reach))), Node("Halo", halo)
 
 
 def taste_piece(name):
     ball = ice_cream.scoop(24).scale(1.36, 1.1, 1.36).move(y=-0.16).made_of(TASTE)
-    return Node("Piece", ball + foods.TASTES[name]().scale(0.58).turn(x=12).move(0, 0.2, -0.17)), _halo()
+    return _piece(ball + foods.TASTES[name]().scale(0.58).turn(x=12).move(0, 0.14, -0.24))
 
 
 def add_on_piece(name):
-    return Node("Piece", foods.ADD_ONS[name]().scale(PIECE_SIZE)), _halo()
+    return _piece(foods.ADD_ONS[name]().scale(0.8))
 
 
 def taste_holder(name):
