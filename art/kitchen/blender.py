@@ -85,8 +85,9 @@ def _jar_frame():
 
 
 def _lid():
-    profile = [(0.9, -0.04), (1.02, 0.03), (1.16, 0.03), (1.2, 0.1), (1.18, 0.19), (1.08, 0.26), (0.6, 0.36), (0, 0.39)]
-    knob = shapes.ellipsoid((0.27, 0.21, 0.27), 14).move(y=0.54).paint(palette.BUTTER)
+    dome = curves.arc((1.2, 0.24), 0, 90, 7) + (0, 0.17)
+    profile = [(0.9, -0.04), (1, 0.07), (1.15, 0.07), (1.19, 0.11), *dome]
+    knob = shapes.ellipsoid((0.27, 0.21, 0.27), 20).move(y=0.56).paint(palette.BUTTER)
     seal = shapes.lathe([(0, -0.05), (0.92, -0.05)], 48).paint(palette.CREAM).made_of(SEAL)
     return ((shapes.lathe(profile, 48).paint(palette.CORAL) + knob).made_of(ENAMEL) + seal).move(y=JAR_TOP)
 

@@ -52,7 +52,8 @@ float ShareOf(TasteType taste, const Image& picture, PixelRect area = {0, 0, 512
 float Difference(const Image& a, const Image& b) {
   double sum = 0;
   for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) sum += glm::distance(Rgb(a.Pixel(x, y).ToColor()), Rgb(b.Pixel(x, y).ToColor()));
+    for (int x = 0; x < a.Width(); ++x)
+      sum += glm::distance(Rgb(a.Pixel(x, y).ToColor()), Rgb(b.Pixel(x, y).ToColor()));
   }
   return static_cast<float>(sum / (a.Width() * a.Height()));
 }
@@ -101,8 +102,9 @@ class KitchenTripTest : public KitchenPlaythrough {
 
   /// Leaves a scoop on the cone, and the tub empty.
   void UseUp(int id) {
+    const Vec2 overCone(PointOf(*Icecream::Instance()).x, 0.7F);
     game->Down(PointOf(Tub(id)));
-    game->Move({TouchPoint(Icecream::Instance()->Object()).x, 0.7F}, 0.4F);
+    game->Move(overCone, 0.4F);
     game->Wait(0.3F);
     game->Up();
     ASSERT_TRUE(WaitUntil([] { return Icecream::Instance()->IcecreamMade(); }));
@@ -139,7 +141,8 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   const IcecreamContainerData& record = saved.containerDatas[kTub];
   EXPECT_EQ(record.containerId, kTub);
   EXPECT_THAT(record.tasteTypes, ElementsAre(TasteType::Mango, TasteType::Watermelon, TasteType::Blueberry));
-  EXPECT_THAT(record.addOnTypes, ElementsAre(AddOnSutffType::Oreo, AddOnSutffType::Coffee, AddOnSutffType::Oreo));
+  EXPECT_THAT(record.addOnTypes,
+              ElementsAre(AddOnSutffType::Oreo, AddOnSutffType::Coffee, AddOnSutffType::Oreo));
   EXPECT_NE(record.ballType, IcecreamBallType::None);
   EXPECT_EQ(record.ballCount, 11);
   EXPECT_EQ(saved.tasteDatas, before.tasteDatas);
@@ -238,7 +241,8 @@ TEST_P(KitchenBackTest, EndsInTheShopWithTouchesWorking) {
   TapEmptyTub(kEmptyTub);
   Drop("MintTub");
   if (GetParam() < 0) {
-    // The finger is on the blender, so it takes the device's key. The blend ends behind the loading animation.
+    // The finger is on the blender, so it takes the device's key. The blend ends behind the loading
+    // animation.
     PressButton();
     ASSERT_TRUE(WaitUntil([] { return std::stof(FieldOf(The<Blender>(), "splashHeight")) > 1.15F; }));
     InGameUI::OnAndroidBackButtonTouch();
@@ -268,6 +272,7 @@ TEST_P(KitchenBackTest, EndsInTheShopWithTouchesWorking) {
   EXPECT_EQ(Tub(0).Data().ballCount, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryMoment, KitchenBackTest, testing::Values(-1, 2, 8, 60, 88, 89, 90, 91, 92, 160, 230));
+INSTANTIATE_TEST_SUITE_P(AtEveryMoment, KitchenBackTest,
+                         testing::Values(-1, 2, 8, 60, 88, 89, 90, 91, 92, 160, 230));
 
 }  // namespace
