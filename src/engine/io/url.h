@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Percent-encoding, as used in web addresses.
+/// Web addresses and their percent-encoding.
 namespace Url {
 
 /// Encodes every byte but letters, digits, "-._~" and those in `keep`, with upper-case digits.
@@ -11,5 +11,8 @@ std::string Escape(std::string_view text, std::string_view keep = {});
 
 /// Decodes a query's value, in which "+" is a blank. A broken sequence stays as it is.
 std::string Unescape(std::string_view text);
+
+/// The full address that `reference` names in the document at `base`; empty when that makes none.
+std::string Resolve(std::string_view base, std::string_view reference);
 
 }  // namespace Url

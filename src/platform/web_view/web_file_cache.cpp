@@ -1,0 +1,19 @@
+#include "platform/web_view/web_file_cache.h"
+
+namespace {
+
+constexpr std::size_t kMaxBytes = 16 << 20;
+
+}  // namespace
+
+WebFile WebFileCache::Find(const std::string& url) const {
+  const auto found = files.find(url);
+  return found == files.end() ? nullptr : found->second;
+}
+
+void WebFileCache::Add(const std::string& url, WebFile file) {
+  const std::size_t size = url.size() + file->size();
+  if (bytes + size > kMaxBytes) Clear();
+  bytes += size;
+  files[url] = std::move(file);
+}
