@@ -1,0 +1,117 @@
+#include "engine/animation/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/gameplay/icecream/icecream.h"
+#include "game/shell/save/icecream_save_data_manager.h"
+#include "playthrough/shop_playthrough.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class CounterTest : public ShopPlaythrough {
+ protected:
+  static float CameraX() { return Camera::Main()->Object().Position().x; }
+  static float SightX(int sight) { return Scene::FindObject(fmt::format("Sight{}", sight))->Position().x; }
+};
+
+TEST_F(CounterTest, ASwipeMovesOneSightAtMostAndAShortOneNone) {
+  OpenShop();
+  Scoop(0);
+  game->Wait(1);
+  const Vec2 ball = PointOf(*Balls()[0]);
+
+  const struct {
+    float from, to;
+    int sight;
+  } swipes[] = {{0.1F, 0.9F, 0}, {0.5F, 0.48F, 0}, {0.5F, 0.46F, 1}, {0.99F, 0.01F, 2},
+                {0.9F, 0.1F, 3}, {0.9F, 0.1F, 4},  {0.9F, 0.1F, 4},  {0.4F, 0.6F, 3}};
+  for (const auto& [from, to, sight] : swipes) {
+    game->Down({from, 0.7F});
+    game->Move({to, 0.7F}, 0.2F);
+    EXPECT_NEAR(CameraX(), SightX(2), SightX(2) + 1.01F) << "beyond the limits";
+    EXPECT_THAT(PointOf(*Balls()[0]), IsNear(ball, 0.001F)) << "the ice cream stays in front of the player";
+    game->Up();
+    game->Wait(0.3F);
+    EXPECT_EQ(Sight(), sight);
+    EXPECT_NEAR(CameraX(), SightX(sight), 0.001F);
+  }
+
+  // Leaving the app in the middle of a swipe counts as letting go.
+  game->Down({0.4F, 0.7F});
+  game->Move({0.6F, 0.7F}, 0.2F);
+  game->SetPaused(true);
+  game->SetPaused(false);
+  game->Wait(0.3F);
+  EXPECT_NEAR(CameraX(), SightX(2), 0.001F);
+}
+
+TEST_F(CounterTest, AnEmptiedTubBeckonsAndOnlyAShortTapOnItLeadsToTheKitchen) {
+  OpenShop();
+  Tub(0).SetData({.containerId = 0, .tasteTypes = {TasteType::Mint}, .ballCount = 1});
+  EXPECT_FALSE(The<Renderer>("Tub0/Plus").IsEnabled());
+  Scoop(0);
+  EXPECT_TRUE(The<Renderer>("Tub0/Plus").IsEnabled());
+  EXPECT_EQ(CameraX(), 0);
+
+  game->Down(PointOf(Tub(0)));
+  game->Wait(0.25F);
+  game->Up();
+  const Animation& hint = The<Animation>("Tub0/Panel");
+  EXPECT_TRUE(WaitUntil([&] { return hint.IsPlaying(); }, 2));
+  EXPECT_FALSE(The<Animation>("Tub1/Panel").IsPlaying());
+
+  Swipe(PointOf(Tub(0)), PointOf(Tub(0)) - Vec2(0.06F, 0), 0.1F);
+  game->Wait(2);
+  EXPECT_EQ(CurrentStep(), SceneType::MakeIcecreamScene);
+  EXPECT_EQ(Balls().size(), 1);
+  EXPECT_EQ(Sight(), 1) << "an empty tub does not stop a swipe";
+  EXPECT_FALSE(WaitUntil([&] { return hint.IsPlaying(); }, 12));
+
+  SwipeSight(-1);
+  Tap(Tub(0));
+  EXPECT_TRUE(WaitForStep(SceneType::KitchenScene));
+  EXPECT_EQ(IcecreamSaveDataManager::chosenContainerId, 0);
+}
+
+TEST_F(CounterTest, ATripToTheKitchenRefillsTheTubAndKeepsTheIcecreamAndTheCustomer) {
+  OpenShop();
+  Scoop(0);
+  Scoop(1);
+  game->Wait(1);
+  const Vec2 top = PointOf(*Balls().back());
+  const AnimalType kind = Customer().Type();
+  const std::string cone = FieldOf(*Icecream::Instance(), "lastConeIndex");
+  const auto sparkles = [&] {
+    return WaitUntil([] { return The<ParticleSystem>("Tub3/Sparkles").IsPlaying(); }, 2);
+  };
+
+  Tap(Tub(3));
+  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
+  Press(UIButtonType::Back);
+  ASSERT_TRUE(WaitForCustomer());
+  EXPECT_FALSE(sparkles());
+  EXPECT_EQ(FieldOf(*Icecream::Instance(), "lastConeIndex"), cone);
+
+  Tap(Tub(3));
+  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
+  Fill({"MintTub", "MintTub", "KiwiBowl"});
+  Blend();
+  Press(UIButtonType::Done);
+  ASSERT_TRUE(WaitForCustomer());
+  EXPECT_TRUE(sparkles());
+  EXPECT_NE(FieldOf(*Icecream::Instance(), "lastConeIndex"), cone);
+
+  EXPECT_EQ(Customer().Type(), kind);
+  EXPECT_EQ(Scene::FindAll<Icecream>().size(), 1);
+  EXPECT_EQ(Tub(0).Data().ballCount, 10);
+  ASSERT_EQ(Balls().size(), 2);
+  EXPECT_THAT(PointOf(*Balls().back()), IsNear(top, 0.001F));
+  Scoop(3);
+  EXPECT_THAT(Balls().back()->TasteTypes(), testing::Each(TasteType::Mint));
+  Serve();
+  FeedAll();
+  EXPECT_THAT(MissingNames(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "playthrough/shop_playthrough.h"
+
+#include <algorithm>
+
+#include "engine/core/missing.h"
+#include "game/gameplay/icecream/icecream.h"
+#include "game/gameplay/icecream/icecream_helper.h"
+#include "game/gameplay/shop/camera_drag.h"
+#include "game/shell/ui/in_game_ui.h"
+#include "game/shell/ui/ui_button.h"
+#include "toolkit/interaction/touch/input_detector.h"
+
+using BallState = IcecreamBall::BallState;
+
+void ShopPlaythrough::OpenShop() {
+  Open("icecreamlevel");
+  ASSERT_TRUE(WaitForCustomer());
+}
+
+bool ShopPlaythrough::WaitForCustomer() {
+  return WaitForStep(SceneType::MakeIcecreamScene) &&
+         WaitUntil([] { return Tub(0).GetInChildren<InputDetector>() != nullptr; });
+}
+
+IcecreamContainer& ShopPlaythrough::Tub(int id) { return The<IcecreamContainer>(fmt::format("Tub{}", id)); }
+
+int ShopPlaythrough::CountBalls(BallState state) {
+  return static_cast<int>(std::ranges::count(Balls(), state, &IcecreamBall::State));
+}
+
+int ShopPlaythrough::Sight() { return CameraDrag::Instance()->currentSightNum; }
+
+Vec2 ShopPlaythrough::ByCone(Vec2 offset) {
+  const IcecreamHelper& helper = *IcecreamHelper::Instance();
+  const Vec3 rim = helper.Object().TransformPoint(helper.IcecreamInScreenPosition());
+  return helper.IcecreamCamera()->WorldToViewportPoint(rim + Vec3(offset, 0));
+}
+
+void ShopPlaythrough::Carry(int tub, Vec2 to, float growSeconds) {
+  game->Down(PointOf(Tub(tub)));
+  game->Wait(growSeconds);
+  game->Move(to, 0.3F);
+}
+
+void ShopPlaythrough::LetGo() {
+  game->Up();
+  ASSERT_TRUE(WaitUntil([] { return CountBalls(BallState::None) + CountBalls(BallState::Moving) == 0; }, 3));
+}
+
+void ShopPlaythrough::Scoop(int tub) {
+  const int built = CountBalls(BallState::Freeze);
+  Carry(tub, ByCone({0, 1.5F}));
+  LetGo();
+  ASSERT_EQ(CountBalls(BallState::Freeze), built + 1);
+}
+
+void ShopPlaythrough::SwipeSight(int direction) {
+  const Vec2 middle(0.5F, 0.43F);  // the counter's top, where nothing stands in a swipe's way
+  const Vec2 reach(0.2F * static_cast<float>(direction), 0);
+  Swipe(middle + reach, middle - reach);
+  game->Wait(0.3F);
+}
+
+void ShopPlaythrough::GoToSight(int sight) {
+  for (int swipes = std::abs(sight - Sight()); swipes > 0; --swipes) SwipeSight(sight > Sight() ? 1 : -1);
+  ASSERT_EQ(Sight(), sight);
+}
+
+void ShopPlaythrough::Press(UIButtonType button) {
+  UIButton& target = *InGameUI::GetUIButton(button);
+  ASSERT_TRUE(WaitUntil([&] { return target.IsTouchable(); }));
+  game->Wait(0.6F);  // it may still be sliding in
+  Tap(target);
+}
+
+void ShopPlaythrough::Serve() {
+  Press(UIButtonType::Done);
+  ASSERT_TRUE(WaitUntil([] { return CountBalls(BallState::EnableEat) > 0; }));
+}
+
+void ShopPlaythrough::FeedAll() {
+  for (std::size_t bites = Balls().size(); bites > 0 && !Balls().empty(); --bites) {
+    Tap(*Balls().front());
+    game->Wait(1.2F);
+  }
+  ASSERT_THAT(Balls(), testing::IsEmpty());
+}
+
+void ShopPlaythrough::GoHome() {
+  Press(UIButtonType::Home);
+  Press(UIButtonType::Home);
+  ASSERT_TRUE(WaitForStep(SceneType::IntroScene));
+}
+
+std::vector<std::string> ShopPlaythrough::MissingNames() {
+  std::vector<std::string> names = Missing::Names();
+  std::erase_if(names, [](const std::string& name) {
+    return name.starts_with("music/") ||
+           (name.starts_with("texture/") && name.find("/none") != std::string::npos);
+  });
+  return names;
+}
