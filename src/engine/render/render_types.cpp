@@ -18,6 +18,7 @@ void RegisterRenderTypes() {
   ComponentTypes::Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<TextMesh>("TextMesh");
+  LevelBuilder::preloadModel = [](std::string_view name) { Resources::Load<Model>(name); };
   LevelBuilder::placeModel = [](SceneObject& object, std::string_view name) {
     Resources::Require<Model>(name)->Place(object);
   };

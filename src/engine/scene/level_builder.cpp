@@ -54,6 +54,7 @@ LevelBuilder::LevelBuilder(std::string levelName, DataFile level) {
   Within(Hold(std::move(levelName), std::move(level)), [&] {
     root.AllowOnly({"objects"});
     entries = root["objects"].Items();
+    for (const Data& entry : entries) ListModels(entry, 0);
   });
 }
 
@@ -63,7 +64,9 @@ LevelBuilder::LevelBuilder(const Template& source) : entries{source.File().Root(
 
 bool LevelBuilder::Step() {
   const std::string_view mainFile = files.front().first;
-  if (entriesDone < entries.size()) {
+  if (modelsDone < models.size()) {
+    Within(mainFile, [&] { preloadModel(models[modelsDone++]); });
+  } else if (entriesDone < entries.size()) {
     Within(mainFile, [&] { Create(entries[entriesDone++], stage, mainFile); });
   } else if (fieldsDone < fields.size()) {
     const Fields& next = fields[fieldsDone++];
@@ -85,7 +88,9 @@ void LevelBuilder::Build() {
 
 float LevelBuilder::Progress() const {
   const auto half = [](std::size_t done, std::size_t all) { return all == 0 ? 0 : 0.5F * done / all; };
-  return checked ? 1 : half(entriesDone, entries.size()) + half(fieldsDone, fields.size());
+  return checked ? 1
+                 : half(modelsDone + entriesDone, models.size() + entries.size()) +
+                       half(fieldsDone, fields.size());
 }
 
 void LevelBuilder::Admit(SceneObject* parent, std::optional<int> level) {
@@ -94,6 +99,16 @@ void LevelBuilder::Admit(SceneObject* parent, std::optional<int> level) {
 
 std::string_view LevelBuilder::Hold(std::string name, DataFile file) {
   return files.emplace_back(std::move(name), std::move(file)).first;
+}
+
+/// What is absent or endless is left for the building to report, which can say where it is.
+void LevelBuilder::ListModels(const Data& entry, int depth) {
+  if (entry.Has("model")) models.push_back(entry.Get<std::string>("model"));
+  if (entry.Has("template") && depth < kDeepestTemplate) {
+    const auto source = Resources::Load<Template>(entry.Get<std::string>("template"));
+    if (source) ListModels(source->File().Root(), depth + 1);
+  }
+  for (const Data& child : entry["children"].Items()) ListModels(child, depth);
 }
 
 void LevelBuilder::Create(const Data& entry, SceneObject& parent, std::string_view file) {

@@ -29,6 +29,8 @@ class LevelBuilder {
  public:
   /// How an entry's "model" is built. Drawing installs it.
   static inline std::function<void(SceneObject& object, std::string_view model)> placeModel;
+  /// Reads a model ahead of its placing, so that an entry with many is not one long step.
+  static inline std::function<void(std::string_view model)> preloadModel;
 
   LevelBuilder(std::string levelName, DataFile level);
   explicit LevelBuilder(const Template& source);
@@ -56,6 +58,7 @@ class LevelBuilder {
   };
 
   std::string_view Hold(std::string name, DataFile file);
+  void ListModels(const Data& entry, int depth);
   void Create(const Data& entry, SceneObject& parent, std::string_view file);
   void Apply(const Data& entry, SceneObject& object, std::string_view file);
   void ApplyTemplate(const std::string& name, SceneObject& object);
@@ -64,8 +67,10 @@ class LevelBuilder {
 
   SceneObject stage{""};
   std::deque<std::pair<std::string, DataFile>> files;  // own the data and names that are viewed below
+  std::vector<std::string> models;                     // a level's only
   std::vector<Data> entries;
   std::vector<Fields> fields;
+  std::size_t modelsDone = 0;
   std::size_t entriesDone = 0;
   std::size_t fieldsDone = 0;
   int templateDepth = 0;

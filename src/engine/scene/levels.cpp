@@ -23,7 +23,7 @@ struct Levels::Request {
 namespace {
 
 // A frame's share of a spread load. Bytes, not milliseconds, so that it takes the same frames everywhere.
-constexpr std::size_t kBytesPerFrame = 400'000;
+constexpr std::size_t kBytesPerFrame = 700'000;
 
 std::map<int, std::string> loaded;  // by id, which grows with each load
 int lastId = 0;

@@ -19,7 +19,8 @@ void KitchenTasteProgressHelper::Describe(Type<KitchenTasteProgressHelper>& type
 
 void KitchenTasteProgressHelper::SetProgress(float progress, float time) {
   const float normalizedTime = (1 - Clamp01(progress)) * kEmpty;
-  time > 0 ? PlayAnimation(normalizedTime) : SetAnimationState(normalizedTime);
+  if (time > 0) return PlayAnimation(normalizedTime);
+  SetAnimationState(normalizedTime);
 }
 
 void KitchenTasteProgressHelper::PlayAnimation(float normalizedTime) {

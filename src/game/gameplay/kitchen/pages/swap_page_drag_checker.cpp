@@ -34,8 +34,8 @@ void SwapPageDragChecker::Update() {
     if (CheckInput()) OnTouch();
   } else if (onTouch) {
     // A cancelled touch goes without lifting.
-    const bool lifted = InputChecker::GetTouchUp() || Input::Touches().empty();
-    lifted ? OnRelease() : MoveCamera();
+    if (InputChecker::GetTouchUp() || Input::Touches().empty()) return OnRelease();
+    MoveCamera();
   }
 }
 
