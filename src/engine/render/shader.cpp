@@ -78,7 +78,9 @@ std::shared_ptr<Shader> Shader::Load(std::string_view name) {
   shader->name = name;
   std::set<std::string> included;
   shader->Append(*text, included);
-  return shader;
+  // Shaders are small and slow to compile, so they are never unloaded.
+  static std::vector<std::shared_ptr<Shader>> kept;
+  return kept.emplace_back(shader);
 }
 
 void Shader::Append(std::string_view text, std::set<std::string>& included) {
