@@ -1,5 +1,6 @@
 """Makes the five characters: their models with every clip, and the state machines that play them."""
 
+import copy
 import json
 from concurrent.futures import ProcessPoolExecutor
 
@@ -23,17 +24,12 @@ from simplify import simplified
 CUSTOMER_PARAMETERS = {"random": 1.0, "happy": False, "licklip": False, "burp": False}
 # Details and eyes are thin layers that must not sink into each other.
 WALKER_TOLERANCES = {SKIN: 0.05, DETAIL: 0.009, EYE: 0.004, SMEAR: 0.05}
+TITLE_TOLERANCES = {SKIN: 0.026, DETAIL: 0.006, EYE: 0.003, SMEAR: 0.05}
 
 
-def animators(name):
-    """A character's animators by file name: the parameters, then each layer's clips, its default first."""
-    if name == "tumbo":
-        return {name: ({}, [TUMBO])}
-    leans = [ClipLibrary({pose: clip}) for pose, clip in LEAN_POSES.items()]
-    result = {name: (CUSTOMER_PARAMETERS, [ClipLibrary(CUSTOMER | QUIRKS[name]), *leans])}
-    if name in GUESTS:
-        result[f"{name}_intro"] = ({"random": 1.0}, [GUESTS[name]])
-    return result
+def customer_layers(name):
+    """Each layer's clips, its default first."""
+    return [ClipLibrary(CUSTOMER | QUIRKS[name]), *(ClipLibrary({pose: clip}) for pose, clip in LEAN_POSES.items())]
 
 
 def animator_text(model, parameters, layers, motions):
@@ -48,26 +44,34 @@ def animator_text(model, parameters, layers, motions):
     return f'{{\n{head},\n  "layers": [\n{body}\n  ]\n}}\n'
 
 
-def save(figure, machines):
+def save(figure, parameters, layers):
+    """Writes the model and the animator of the figure's name."""
     baked = {}
-    for file, (parameters, layers) in machines.items():
-        motions = {name: clip.perform(figure) for clips in layers for name, clip in clips.items()}
-        for name, motion in motions.items():
-            tracks = bake_additive(motion, Motion(figure, motion.duration)) if name in LEAN_POSES else bake(motion)
-            baked[name] = (motion.t, tracks)
-        text = animator_text(figure.name, parameters, layers, motions)
-        resource_path(f"animation/{file}", ".animator.json").write_text(text)
+    motions = {name: clip.perform(figure) for clips in layers for name, clip in clips.items()}
+    for name, motion in motions.items():
+        tracks = bake_additive(motion, Motion(figure, motion.duration)) if name in LEAN_POSES else bake(motion)
+        baked[name] = (motion.t, tracks)
+    text = animator_text(figure.name, parameters, layers, motions)
+    resource_path(f"animation/{figure.name}", ".animator.json").write_text(text)
     write_glb(resource_path(f"model/{figure.name}", ".glb"), figure, baked)
+
+
+def lightened(figure, suffix, tolerances):
+    light = copy.copy(figure)
+    light.name += suffix
+    light.parts = [(simplified(mesh, tolerances[material]), weigh, material) for mesh, weigh, material in figure.parts]
+    return light
 
 
 def make(build):
     figure = build()
-    save(figure, animators(figure.name))
-    if figure.name != "tumbo":
-        figure.name += "_walker"
-        figure.parts = [(simplified(mesh, WALKER_TOLERANCES[material]), weigh, material)
-                        for mesh, weigh, material in figure.parts]
-        save(figure, {figure.name: ({}, [WALKER])})
+    if figure.name == "tumbo":
+        save(lightened(figure, "", TITLE_TOLERANCES), {}, [TUMBO])
+        return
+    save(figure, CUSTOMER_PARAMETERS, customer_layers(figure.name))
+    save(lightened(figure, "_walker", WALKER_TOLERANCES), {}, [WALKER])
+    if figure.name in GUESTS:
+        save(lightened(figure, "_intro", TITLE_TOLERANCES), {"random": 1.0}, [GUESTS[figure.name]])
 
 
 if __name__ == "__main__":

@@ -41,7 +41,8 @@ def beach_hut(colour):
     return (walls + roof).made_of(DISTANT) + (boards + door + porthole).made_of(PAINTED) + contact_shadow(1.0, 1.0, 0.2)
 
 
-def palm():
+def palm(segments=7):
+    """More `segments` make it rounder, for standing near the camera."""
     spine = curves.spline([(0, 0), (0.08, 1.0), (0.3, 2.0), (0.62, 2.9)], 3)
     trunk = (
         shapes.tube(spine, [0.19, 0.11], 7)
@@ -49,7 +50,7 @@ def palm():
         .paint_faces(lighter(WOOD, 0.25), lambda x, y, z: y // 0.33 % 2 == 1)
     )
     leaf = (
-        shapes.ellipsoid((0.72, 0.17, 0.22), 7)
+        shapes.ellipsoid((0.72, 0.17, 0.22), segments)
         .warp(lambda x, y, z: (x + 0.68, y - 0.36 * x * x + 0.18, z))
         .paint(GREEN)
     )

@@ -10,7 +10,10 @@
 #include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/render/image.h"
 #include "engine/render/rendering.h"
+#include "platform/folders.h"
 #include "platform/game_area.h"
 
 namespace {
@@ -35,6 +38,21 @@ GlWindow Open(std::optional<glm::ivec2> size, bool fullscreen) {
                                                     (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
 }
 
+void SetIcon(SDL_Window* window) {
+  const auto file = Image::Decode(Files::Read(Folders::Assets() + "/icon.png").value_or(""));
+  if (!file) return;
+  const Image icon = file->Converted(PixelFormat::Rgba);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) return;
+  auto* rows = static_cast<std::uint8_t*>(surface->pixels);  // from the top down
+  for (int y = 0; y < icon.Height(); ++y) {
+    std::ranges::copy(icon.Row(icon.Height() - 1 - y), rows + y * surface->pitch);
+  }
+  SDL_SetWindowIcon(window, surface.get());
+}
+
 void OpenAccelerometer() {
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
   for (int sensor = 0; sensor < SDL_NumSensors(); ++sensor) {
@@ -52,6 +70,7 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window(Open(size, fullscreen)) {
   Rendering::SetContextSource([] {});  // the window's own is current already
   SDL_GL_SetSwapInterval(1);
+  SetIcon(window.Get());
   OpenAccelerometer();
   FitGameArea();
 }

@@ -1,12 +1,16 @@
 #include "game/shell/shell_types.h"
 
 #include "engine/scene/component_types.h"
+#include "game/shell/bridge/back_button_handler.h"
+#include "game/shell/bridge/intro_scene_messenger.h"
+#include "game/shell/bridge/kivo_framework_handler.h"
 #include "game/shell/helpers/auto_fit_screen.h"
 #include "game/shell/helpers/frame_rate_displayer.h"
 #include "game/shell/helpers/gravity_controller.h"
 #include "game/shell/helpers/object_destroier.h"
 #include "game/shell/helpers/scale_relative_to_camera.h"
 #include "game/shell/helpers/set_render_order.h"
+#include "game/shell/intro/intro_types.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/loader/loading_animation_controller.h"
 #include "game/shell/loader/mixer_ani_controll.h"
@@ -24,6 +28,11 @@
 #include "game/shell/ui/ui_home_button.h"
 
 void RegisterShellTypes() {
+  ComponentTypes::Add<BackButtonHandler>("BackButtonHandler");
+  ComponentTypes::Add<IntroSceneMessenger>("IntroSceneMessenger");
+  ComponentTypes::Add<IntroSceneRelay>("IntroSceneRelay");
+  ComponentTypes::Add<KivoFrameworkHandler>("KivoFrameworkHandler");
+
   ComponentTypes::Add<AutoFitScreen>("AutoFitScreen");
   ComponentTypes::Add<FrameRateDisplayer>("FrameRateDisplayer");
   ComponentTypes::Add<GravityController>("GravityController");
@@ -31,6 +40,8 @@ void RegisterShellTypes() {
   ComponentTypes::Add<ObjectDestroier2D>("ObjectDestroier2D");
   ComponentTypes::Add<ScaleRelativeToCamera>("ScaleRelativeToCamera");
   ComponentTypes::Add<SetRenderOrder>("SetRenderOrder");
+
+  RegisterIntroTypes();
 
   ComponentTypes::Add<CustomLoader>("CustomLoader");
   ComponentTypes::Add<LoadingAnimationController>("LoadingAnimationController");

@@ -1,0 +1,82 @@
+#include "game/shell/bridge/kivo_framework_handler.h"
+
+#include "framework/base/kivo_base.h"
+#include "framework/base/language/kivo_base_language_manager.h"
+#include "framework/base/settings/kivo_game_settings_controller.h"
+#include "framework/base/testmode/kivo_base_test_mode.h"
+#include "game/shell/bridge/intro_scene_messenger.h"
+#include "toolkit/interaction/audio/audio_volume_control.h"
+
+using namespace Kivo::Base;
+
+namespace {
+
+constexpr const char* kCustomTextID = "CustomText";
+
+float VolumeOf(KivoGameSettingsModuleType type) {
+  return KivoGameSettingsController::GetModuleStatus(type) ? 1 : 0;
+}
+
+}  // namespace
+
+void KivoFrameworkHandler::Describe(Type<KivoFrameworkHandler>& type) {
+  type.State("isInitialized", &KivoFrameworkHandler::isInitialized)
+      .State("testModeActive", &KivoFrameworkHandler::testModeActive);
+}
+
+void KivoFrameworkHandler::Awake() {
+  KivoBase::Instance().OnUtilitiesAndModulesLaunched.Subscribe(
+      this, &KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler);
+  KivoGameSettingsController::OnSettingsDataChangedWithType.Subscribe(this,
+                                                                      OnSettingsDataChangedWithTypeHandler);
+  ApplyAudioSwitches();
+  IntroSceneMessenger::OnReachedIntroScene.Subscribe(this, &KivoFrameworkHandler::ReachedIntroScene);
+}
+
+void KivoFrameworkHandler::Start() {
+  KivoBase::Instance().LaunchUtilitiesAndModules();
+  IntroSceneMessenger::FrameworksAreLoaded();
+}
+
+void KivoFrameworkHandler::ReachedIntroScene() {
+  if (isInitialized) return OnUtilitiesAndModulesLaunchedHandler();
+  LoadCustomTranslations();
+  isInitialized = true;
+}
+
+void KivoFrameworkHandler::LoadCustomTranslations() {
+  KivoBaseLanguageManager::Instance().LoadModuleLanguage(kCustomTextID, LoadedTranslations, this);
+}
+
+void KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler() {
+  KivoBaseTestMode& testMode = KivoBaseTestMode::Instance();
+  if (!testMode.OnTestModeToggled.IsSubscribed(this, &KivoFrameworkHandler::StartTestMode)) {
+    testMode.OnTestModeToggled.Subscribe(this, &KivoFrameworkHandler::StartTestMode);
+  }
+  ApplyAudioSwitches();
+  testModeActive = testMode.IsEnabled();
+  IntroSceneMessenger::FrameworksAreLoaded();
+}
+
+void KivoFrameworkHandler::LoadedTranslations() {
+  SetupCustomToggle();
+  KivoBase::Instance().LaunchUtilitiesAndModules();
+}
+
+void KivoFrameworkHandler::SetupCustomToggle() {
+  KivoGameSettingsController::SetupCustomToggle(GetCustomToggleTranslation(), true);
+}
+
+std::string KivoFrameworkHandler::GetCustomToggleTranslation() {
+  return KivoBaseLanguageManager::Instance().GetModuleLocalizedText(kCustomTextID, "Vegetarian");
+}
+
+void KivoFrameworkHandler::ApplyAudioSwitches() {
+  OnSettingsDataChangedWithTypeHandler(KivoGameSettingsModuleType::SFX);
+  OnSettingsDataChangedWithTypeHandler(KivoGameSettingsModuleType::MUSIC);
+}
+
+void KivoFrameworkHandler::OnSettingsDataChangedWithTypeHandler(KivoGameSettingsModuleType type) {
+  if (type == KivoGameSettingsModuleType::SFX) AudioVolumeControl::SetSoundVolume(VolumeOf(type));
+  if (type == KivoGameSettingsModuleType::MUSIC) AudioVolumeControl::SetMusicVolume(VolumeOf(type));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets levels name this folder's components.
+void RegisterIntroTypes();
