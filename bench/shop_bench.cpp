@@ -16,7 +16,6 @@
 namespace {
 
 /// The shop at 768x1024, with six scoops under every syrup, every kind of sprinkles and sixteen decorations.
-/// It is left at the sight of the sprinkles.
 class BusyShop {
  public:
   static BusyShop& Instance() {
@@ -25,6 +24,16 @@ class BusyShop {
   }
 
   Playtest& Game() { return game; }
+  /// Swipes until the object is in the middle of the screen, or near it.
+  void GoTo(std::string_view name) {
+    const auto offCentre = [&] { return TouchPoint(*Scene::FindObject(name)).x - 0.5F; };
+    while (std::abs(offCentre()) > 0.4F) {
+      game.Down({0.5F, 0.6F});
+      game.Move({0.5F - std::copysign(0.3F, offCentre()), 0.6F}, 0.2F);
+      game.Up();
+      game.Wait(1.5F);
+    }
+  }
   void Grab(std::string_view name) {
     game.Down(TouchPoint(*Scene::FindObject(name)));
     game.Move(kTop, 0.3F);
@@ -39,20 +48,19 @@ class BusyShop {
   BusyShop() {
     game.Wait(9);
     for (const char* tub : {"Tub0", "Tub1", "Tub2", "Tub0", "Tub1", "Tub2"}) Drop(tub, kTop);
-    NextSight();
-    NextSight();
-    for (const char* bottle : {"ChocolateSyrup", "StrawberrySyrup", "CaramelSyrup", "RainbowSyrup"}) Pour(bottle);
-    NextSight();
+    GoTo("ChocolateSyrup");
+    for (const char* bottle : {"ChocolateSyrup", "StrawberrySyrup", "CaramelSyrup", "RainbowSyrup"})
+      Pour(bottle);
+    GoTo("CandyShaker");
     for (const char* kind : {"Candy", "Chocolate1", "Chocolate2", "MM", "GreenTea", "Walnuts"}) {
       Pour(fmt::format("{}Shaker", kind));
     }
-    NextSight();
+    GoTo("CandyBox");
     for (int i = 0; i < 16; ++i) {
       const Vec2 side(i % 2 == 0 ? -0.08F : 0.08F, 0);
       Drop(std::array{"CandyBox", "ChocolateBox", "FruitBox", "FlagBox"}[i % 4],
            Lerp(kTop, kBottom, static_cast<float>(i) / 15) + side);
     }
-    NextSight(-1);
     game.Wait(3);
   }
 
@@ -70,23 +78,17 @@ class BusyShop {
     game.Wait(0.6F);
   }
 
-  void NextSight(float direction = 1) {
-    game.Down({0.5F, 0.43F});
-    game.Move({0.5F - 0.3F * direction, 0.43F}, 0.2F);
-    game.Up();
-    game.Wait(1.5F);
-  }
-
   TemporaryFolder data;
   int shakes = 0;
   Playtest game{{.dataFolder = data.Path(), .level = "icecreamlevel"}, {}};
 };
 
 /// The time is that of one frame. The CPU column adds up the rasteriser's threads.
-void BusiestShop(benchmark::State& state) {
-  const bool shaking = state.range(0) != 0, drawing = state.range(1) != 0;
+void BusiestShop(benchmark::State& state, std::string_view bottle) {
+  const bool shaking = !bottle.empty(), drawing = state.range(0) != 0;
   BusyShop& shop = BusyShop::Instance();
-  if (shaking) shop.Grab("CandyShaker");
+  shop.GoTo(bottle.empty() ? "CandyBox" : bottle);
+  if (shaking) shop.Grab(bottle);
   const auto runFrame = [&] {
     shaking ? shop.Shake() : shop.Game().RunFrame();
     if (drawing) Rendering::DrawFrame();
@@ -102,12 +104,13 @@ void BusiestShop(benchmark::State& state) {
   state.counters["sprinkles"] = icecream.GetAllInChildren<Sprinkle>().size();
   state.counters["decorations"] = icecream.GetAllInChildren<IcecreamDecoration>().size();
 }
-BENCHMARK(BusiestShop)
-    ->ArgNames({"shaking", "drawing"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Iterations(300);
+
+void WithAndWithoutDrawing(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("drawing")->Arg(0)->Arg(1)->Iterations(180);
+  benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+BENCHMARK_CAPTURE(BusiestShop, AtRest, "")->Apply(WithAndWithoutDrawing);
+BENCHMARK_CAPTURE(BusiestShop, Sprinkling, "CandyShaker")->Apply(WithAndWithoutDrawing);
+BENCHMARK_CAPTURE(BusiestShop, Pouring, "RainbowSyrup")->Apply(WithAndWithoutDrawing);
 
 }  // namespace

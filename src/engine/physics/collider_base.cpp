@@ -5,7 +5,8 @@
 void ColliderBase::Describe(Type<ColliderBase>& type) {
   type.Field("isTrigger", &ColliderBase::isTrigger)
       .Field("friction", &ColliderBase::friction)
-      .Field("bounciness", &ColliderBase::bounciness);
+      .Field("bounciness", &ColliderBase::bounciness)
+      .Field("reportsCollisions", &ColliderBase::reportsCollisions);
 }
 
 void ColliderBase::OnEnable() { simulation.Add(*this); }

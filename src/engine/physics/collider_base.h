@@ -34,6 +34,8 @@ class ColliderBase : public Component {
   /// 1).
   float friction = 0.5F;
   float bounciness = 0;
+  /// A solid contact is reported when either collider asks for it. A crowd saves much time by not asking.
+  bool reportsCollisions = true;
 
  protected:
   explicit ColliderBase(Simulation& simulation) : simulation(simulation) {}

@@ -58,13 +58,18 @@ Pose Pose::Inverted() const {
 }
 
 Pose Pose::Flattened() const {
-  const Vec3 right = rotation * kRight;
-  return {Vec3(Vec2(position), 0), glm::angleAxis(std::atan2(right.y, right.x), kForward)};
+  const Vec2 right = rotation * kRight;
+  const float length = glm::length(right);
+  // Two forms of the half angle's (cosine, sine), each exact where the other would cancel out.
+  const Vec2 half = right.x >= 0 ? Vec2(length + right.x, right.y) : Vec2(right.y, length - right.x);
+  return {Vec3(Vec2(position), 0), glm::normalize(Quat(half.x, 0, 0, half.y))};
 }
 
 Bounds PlacedShape::WorldBounds() const {
-  const Quat rotation = std::holds_alternative<SphereShape>(shape) ? kNoRotation : pose.rotation;
-  return LocalBounds(shape).Transformed(Transform{pose.position, rotation}.Matrix());
+  const Bounds local = LocalBounds(shape);
+  if (std::holds_alternative<SphereShape>(shape))
+    return {pose.position + local.min, pose.position + local.max};
+  return local.Transformed(Transform{pose.position, pose.rotation}.Matrix());
 }
 
 Bounds LocalBounds(const Shape& shape) {

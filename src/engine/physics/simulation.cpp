@@ -191,7 +191,9 @@ void Simulation::Move(float seconds, Vec3 gravity) {
   if (std::ranges::none_of(bodies, [](const BodyState& body) { return body.moving != nullptr; })) return;
 
   for (const SolverContact& contact : solver->Step(seconds, gravity)) {
-    Note(colliders.at(contact.a), colliders.at(contact.b), contact.point, contact.normal);
+    const ColliderState &a = colliders.at(contact.a), &b = colliders.at(contact.b);
+    if (a.component->reportsCollisions || b.component->reportsCollisions)
+      Note(a, b, contact.point, contact.normal);
   }
   for (const BodyState& body : bodies) {
     for (ColliderState* collider : body.colliders) {

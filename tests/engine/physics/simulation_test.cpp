@@ -121,6 +121,18 @@ TEST_P(SimulationTest, ABallFallsLandsOnceAndSleeps) {
   EXPECT_TRUE(At<RigidbodyBase>("Ball").IsSleeping());
 }
 
+TEST_P(SimulationTest, ACollisionGoesUnreportedOnlyWhenNeitherSideAsksForIt) {
+  BuildFloor();
+  Witness& ball = DropBall();
+  At<ColliderBase>("Ball").reportsCollisions = At<ColliderBase>("Floor").reportsCollisions = false;
+  RunFor(3);
+  EXPECT_NEAR(HeightOf("Ball"), 0.5F, 0.02F);
+  EXPECT_THAT(ball.Take(), ElementsAre());
+  At<ColliderBase>("Floor").reportsCollisions = true;
+  RunFrames();
+  EXPECT_THAT(ball.Take(), ElementsAre("hit Floor"));
+}
+
 TEST_P(SimulationTest, ASleeperNoticesEveryChange) {
   BuildFloor();
   Witness& ball = DropBall();
