@@ -5,7 +5,13 @@
 #include "engine/core/missing.h"
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/icecream/icecream_helper.h"
+#include "game/gameplay/register/cash_coin.h"
+#include "game/gameplay/register/cash_register.h"
+#include "game/gameplay/register/cashes.h"
 #include "game/gameplay/shop/camera_drag.h"
+#include "game/gameplay/toppings/bottle.h"
+#include "game/gameplay/toppings/decoration_box.h"
+#include "game/gameplay/toppings/icecream_decoration.h"
 #include "game/shell/ui/in_game_ui.h"
 #include "game/shell/ui/ui_button.h"
 #include "toolkit/interaction/touch/input_detector.h"
@@ -66,6 +72,25 @@ void ShopPlaythrough::GoToSight(int sight) {
   ASSERT_EQ(Sight(), sight);
 }
 
+void ShopPlaythrough::Pour(std::string_view bottle, Vec2 point, float seconds) {
+  const Vec2 wobble(0.02F, 0);
+  game->Down(PointOf(The<Bottle>(bottle)));
+  game->Move(point, 0.4F);
+  for (float waved = 0; waved < seconds; waved += 0.5F) {
+    game->Move(point + wobble, 0.25F);
+    game->Move(point - wobble, 0.25F);
+  }
+  game->Up();
+  game->Wait(1);
+}
+
+void ShopPlaythrough::Decorate(std::string_view box, Vec2 point) {
+  const Ref<IcecreamDecoration> piece = The<DecorationBox>(box).GetInChildren<IcecreamDecoration>();
+  Swipe(PointOf(*piece), point);
+  ASSERT_TRUE(WaitUntil([&] { return !piece || piece->Object().GetInParent<IcecreamBall>(); }, 3));
+  game->Wait(0.1F);
+}
+
 void ShopPlaythrough::Press(UIButtonType button) {
   UIButton& target = *InGameUI::GetUIButton(button);
   ASSERT_TRUE(WaitUntil([&] { return target.IsTouchable(); }));
@@ -84,6 +109,16 @@ void ShopPlaythrough::FeedAll() {
     game->Wait(1.2F);
   }
   ASSERT_THAT(Balls(), testing::IsEmpty());
+}
+
+bool ShopPlaythrough::WaitForCoins() {
+  return WaitUntil([] { return The<Cashes>().Get<Collider>()->IsEnabled(); }, 30);
+}
+
+void ShopPlaythrough::Pay() {
+  ASSERT_TRUE(WaitForCoins());
+  Swipe(PointOf(The<Cashes>()), PointOf(The<CashRegister>()));
+  ASSERT_TRUE(WaitUntil([] { return !Scene::Find<CashCoin>(); }, 3));
 }
 
 void ShopPlaythrough::GoHome() {

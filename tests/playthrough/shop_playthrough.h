@@ -34,11 +34,22 @@ class ShopPlaythrough : public KitchenPlaythrough {
   void SwipeSight(int direction);
   void GoToSight(int sight);
 
+  /// Waves a bottle or a shaker about over `point`, and lets it fly home. They go by their objects' names,
+  /// such as "CaramelSyrup" and "CandyShaker".
+  void Pour(std::string_view bottle, Vec2 point, float seconds = 2);
+  /// Takes the piece from a box such as "FruitBox", lets it go at `point` and waits for it to stick or be
+  /// lost.
+  void Decorate(std::string_view box, Vec2 point);
+
   void Press(UIButtonType button);
   /// Presses Done, and waits until the balls can be eaten.
   void Serve();
   /// Taps the balls, from the bottom up, until none is left.
   void FeedAll();
+  /// Until the customer's coins can be dragged.
+  [[nodiscard]] bool WaitForCoins();
+  /// Drags the coins to the till, and waits until its drawer has shut on them.
+  void Pay();
   /// Both touches of Home, and the wait for the title screen.
   void GoHome();
 
