@@ -7,6 +7,7 @@
 #include "framework/deploy/deploy_types.h"
 #include "game/game_types.h"
 #include "platform/folders.h"
+#include "platform/web_view/web_view_types.h"
 #include "toolkit/interaction/interaction_types.h"
 
 namespace {
@@ -31,6 +32,7 @@ App::App(const Options& options)
 }
 
 void App::RegisterTypes() {
+  RegisterWebViewTypes();
   RegisterInteractionTypes();
   RegisterDeployTypes();
   RegisterBaseTypes();

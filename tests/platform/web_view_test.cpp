@@ -18,10 +18,13 @@ std::string Repeated(std::string_view text, int count) {
 }
 
 std::string Block(std::string_view color, int height, std::string_view link = "") {
-  return fmt::format("<a href='{}' style='display: block; height: {}px; background: {}'></a>", link, height, color);
+  return fmt::format("<a href='{}' style='display: block; height: {}px; background: {}'></a>", link, height,
+                     color);
 }
 
-std::string Png(Color32 color, int side = 8) { return Image(side, side, PixelFormat::Rgba, color).EncodePng(); }
+std::string Png(Color32 color, int side = 8) {
+  return Image(side, side, PixelFormat::Rgba, color).EncodePng();
+}
 
 /// A shown view on a black screen of 384 by 512, where a CSS pixel is half a screen pixel. Points are in CSS
 /// pixels from the top left.
@@ -41,7 +44,9 @@ class WebViewTest : public RenderTest {
   void ServePage(const std::string& path, const std::string& html) {
     server.Serve(path, {"<body style='margin: 0'>" + html});
   }
-  bool RunUntil(const std::function<bool()>& condition) { return Eventually(condition, [this] { RunFrames(); }); }
+  bool RunUntil(const std::function<bool()>& condition) {
+    return Eventually(condition, [this] { RunFrames(); });
+  }
   /// Whether the next load to end was a success.
   bool AwaitLoad() {
     loads.clear();
@@ -139,8 +144,8 @@ TEST_F(WebViewTest, LoadsWhileHiddenAndTakesTouchesOnlyWhereItShows) {
 }
 
 TEST_F(WebViewTest, ADragScrollsAndCoastsAndTapsNothing) {
-  ASSERT_TRUE(Open(Block("#f00", 1024, "kivo://red") + Block("#0f0", 400, "kivo://green") +
-                   "<div id='end'>" + Block("#00f", 200, "#top") + "</div>"));
+  ASSERT_TRUE(Open(Block("#f00", 1024, "kivo://red") + Block("#0f0", 400, "kivo://green") + "<div id='end'>" +
+                   Block("#00f", 200, "#top") + "</div>"));
   Down(Point(400, 900));
   for (float y = 870; y >= 600; y -= 30) MoveTo(Point(400, y));
   Up();
@@ -181,10 +186,11 @@ TEST_F(WebViewTest, FollowsLinksAndGoesBackUntilItAsksToClose) {
 }
 
 TEST_F(WebViewTest, MessagesArriveUnchangedEvenBeforeTheLoadEnds) {
-  const std::string link = "kivo://BuyTap?Name=a%20b+ü&Url=https://Shop.example/a/../b?c=d#e&idfa=input_value";
+  const std::string link =
+      "kivo://BuyTap?Name=a%20b+ü&Url=https://Shop.example/a/../b?c=d#e&idfa=input_value";
   server.Serve("/slow.png", {.body = Png(kGreenPixel), .manner = Manner::Held});
-  ServePage("/page", "<meta http-equiv='Refresh' content='0; URL=kivo://Ready?a=1;b'>" + Block("#f00", 100, link) +
-                         "<img src='slow.png' width='100' height='100'>");
+  ServePage("/page", "<meta http-equiv='Refresh' content='0; URL=kivo://Ready?a=1;b'>" +
+                         Block("#f00", 100, link) + "<img src='slow.png' width='100' height='100'>");
   view->Load(server.Url("/page"));
   ASSERT_TRUE(RunUntil([this] { return !messages.empty(); }));
   Tap(400, 50);

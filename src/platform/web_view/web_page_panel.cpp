@@ -63,7 +63,7 @@ void WebPagePanel::ScrollTo(const std::string& place) {
   lastOffset = scroll->Offset();
 }
 
-void WebPagePanel::Update() {
+void WebPagePanel::LateUpdate() {
   const float moved = scroll->Offset() - std::exchange(lastOffset, scroll->Offset());
   flying = std::abs(moved) > kFlyingSpeed * Time::RealDelta();
 }

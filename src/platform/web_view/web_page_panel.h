@@ -33,7 +33,7 @@ class WebPagePanel : public UiGraphic, public UiTouchHandler {
   Event<const std::string& /*link*/> OnLinkTap;
 
  private:
-  void Update() override;
+  void LateUpdate() override;
   void Draw(Overlay& overlay, const UiFrame& frame, Color tint) override;
   void HandlePress(const UiPointer& pointer) override;
   void HandleRelease(const UiPointer& pointer, bool clicked) override;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMaxFontSize = 512;
+constexpr double kFarAway = 1 << 20;  // screen pixels; Cairo's coordinates wrap around not far beyond
 
 uint32_t* RowOf(cairo_surface_t* surface, int y) {
   return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
@@ -88,7 +89,8 @@ litehtml::uint_ptr PagePainter::create_font(const char* family, int size, int we
   const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_description_new());
   pango_font_description_set_family(face.get(), ReplaceAll(families, ", ", ",").c_str());
   pango_font_description_set_absolute_size(face.get(), std::clamp(size, 1, kMaxFontSize) * PANGO_SCALE);
-  pango_font_description_set_weight(face.get(), PangoWeight(weight));
+  // As in the rest of the interface, plain text is medium: the regular weight of our type is spindly.
+  pango_font_description_set_weight(face.get(), weight == 400 ? PANGO_WEIGHT_MEDIUM : PangoWeight(weight));
   if (style == litehtml::fontStyleItalic) pango_font_description_set_style(face.get(), PANGO_STYLE_ITALIC);
 
   const Owned<PangoAttrList, pango_attr_list_unref> lines(pango_attr_list_new());
@@ -232,7 +234,9 @@ void PagePainter::SetColor(litehtml::web_color color) {
                         color.alpha / 255.0);
 }
 
-double PagePainter::Snap(double place) const { return std::round(place * scale) / scale; }
+double PagePainter::Snap(double place) const {
+  return std::clamp(std::round(place * scale), -kFarAway, kFarAway) / scale;
+}
 
 void PagePainter::AddBox(const litehtml::position& box, const litehtml::border_radiuses& radii) {
   const glm::dvec2 min(Snap(box.left()), Snap(box.top())), max(Snap(box.right()), Snap(box.bottom()));
