@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-missing-f
 if(SCOOPS_SANITIZERS)
   add_compile_options(-fsanitize=${SCOOPS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${SCOOPS_SANITIZERS})
+  # The sanitizers' own code makes GCC raise this in vain inside std::variant. Other builds keep it.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 find_program(CCACHE ccache)
