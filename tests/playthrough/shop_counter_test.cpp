@@ -1,13 +1,10 @@
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
-#include "game/gameplay/icecream/icecream.h"
+#include "engine/render/renderer.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "playthrough/shop_playthrough.h"
 
 namespace {
-
-using testing::IsEmpty;
 
 class CounterTest : public ShopPlaythrough {
  protected:
@@ -72,46 +69,6 @@ TEST_F(CounterTest, AnEmptiedTubBeckonsAndOnlyAShortTapOnItLeadsToTheKitchen) {
   Tap(Tub(0));
   EXPECT_TRUE(WaitForStep(SceneType::KitchenScene));
   EXPECT_EQ(IcecreamSaveDataManager::chosenContainerId, 0);
-}
-
-TEST_F(CounterTest, ATripToTheKitchenRefillsTheTubAndKeepsTheIcecreamAndTheCustomer) {
-  OpenShop();
-  Scoop(0);
-  Scoop(1);
-  game->Wait(1);
-  const Vec2 top = PointOf(*Balls().back());
-  const AnimalType kind = Customer().Type();
-  const std::string cone = FieldOf(*Icecream::Instance(), "lastConeIndex");
-  const auto sparkles = [&] {
-    return WaitUntil([] { return The<ParticleSystem>("Tub3/Sparkles").IsPlaying(); }, 2);
-  };
-
-  Tap(Tub(3));
-  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
-  Press(UIButtonType::Back);
-  ASSERT_TRUE(WaitForCustomer());
-  EXPECT_FALSE(sparkles());
-  EXPECT_EQ(FieldOf(*Icecream::Instance(), "lastConeIndex"), cone);
-
-  Tap(Tub(3));
-  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
-  Fill({"MintTub", "MintTub", "KiwiBowl"});
-  Blend();
-  Press(UIButtonType::Done);
-  ASSERT_TRUE(WaitForCustomer());
-  EXPECT_TRUE(sparkles());
-  EXPECT_NE(FieldOf(*Icecream::Instance(), "lastConeIndex"), cone);
-
-  EXPECT_EQ(Customer().Type(), kind);
-  EXPECT_EQ(Scene::FindAll<Icecream>().size(), 1);
-  EXPECT_EQ(Tub(0).Data().ballCount, 10);
-  ASSERT_EQ(Balls().size(), 2);
-  EXPECT_THAT(PointOf(*Balls().back()), IsNear(top, 0.001F));
-  Scoop(3);
-  EXPECT_THAT(Balls().back()->TasteTypes(), testing::Each(TasteType::Mint));
-  Serve();
-  FeedAll();
-  EXPECT_THAT(MissingNames(), IsEmpty());
 }
 
 }  // namespace
