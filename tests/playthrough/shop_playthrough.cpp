@@ -127,6 +127,13 @@ void ShopPlaythrough::GoHome() {
   ASSERT_TRUE(WaitForStep(SceneType::IntroScene));
 }
 
+void ShopPlaythrough::StartFromTitle() {
+  ASSERT_TRUE(WaitForStep(SceneType::IntroScene));
+  game->Wait(6);
+  Tap(TouchPoint(*Scene::FindObject("StartButton")));
+  ASSERT_TRUE(WaitForCustomer());
+}
+
 std::vector<std::string> ShopPlaythrough::MissingNames() {
   std::vector<std::string> names = Missing::Names();
   std::erase_if(names, [](const std::string& name) {

@@ -52,6 +52,8 @@ class ShopPlaythrough : public KitchenPlaythrough {
   void Pay();
   /// Both touches of Home, and the wait for the title screen.
   void GoHome();
+  /// Waits on the title screen until its button answers, and in the shop for the customer.
+  void StartFromTitle();
 
   /// Whatever was asked for in vain, but for what is optional.
   static std::vector<std::string> MissingNames();
