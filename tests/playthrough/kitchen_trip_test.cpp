@@ -18,7 +18,7 @@
 #include "game/shell/save/save_data_reader.h"
 #include "game/shell/ui/in_game_ui.h"
 #include "game/shell/ui/ui_back_button.h"
-#include "playthrough/kitchen_playthrough.h"
+#include "playthrough/shop_playthrough.h"
 #include "toolkit/interaction/touch/input_detector.h"
 
 namespace {
@@ -59,20 +59,8 @@ float Difference(const Image& a, const Image& b) {
 }
 
 /// From the shop to the kitchen and back.
-class KitchenTripTest : public KitchenPlaythrough {
+class KitchenTripTest : public ShopPlaythrough {
  protected:
-  static IcecreamContainer& Tub(int id) { return The<IcecreamContainer>(fmt::format("Tubs/Tub{}", id)); }
-
-  void OpenShop() {
-    Open("icecreamlevel");
-    WaitUntilServing();
-  }
-
-  void WaitUntilServing() {
-    ASSERT_TRUE(WaitForStep(SceneType::MakeIcecreamScene));
-    ASSERT_TRUE(WaitUntil([] { return Tub(0).GetInChildren<InputDetector>() != nullptr; }));
-  }
-
   void TapEmptyTub(int id) {
     Tap(Tub(id));
     ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
@@ -157,7 +145,7 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   }
   EXPECT_LT(ShareOf(TasteType::Mint, baked), 0.03F);
 
-  WaitUntilServing();
+  ASSERT_TRUE(WaitForCustomer());
   EXPECT_EQ(Tub(kTub).Data(), record);
   EXPECT_TRUE(Sparkles(kTub));
   EXPECT_EQ(CameraDrag::Instance()->currentSightNum, 1);
@@ -193,7 +181,7 @@ TEST_F(KitchenTripTest, BackLeavesTheTubEmptyAndTheConeAsItWasAndTheNextVisitSta
   Fill({"MintTub", "MintTub", "MintTub"});
   Tap(The<UIBackButton>());
 
-  WaitUntilServing();
+  ASSERT_TRUE(WaitForCustomer());
   EXPECT_EQ(Tub(kEmptyTub).Data().ballCount, 0);
   EXPECT_FALSE(Sparkles(kEmptyTub));
   EXPECT_EQ(ConeLook(), coneLook);
@@ -228,7 +216,7 @@ TEST_F(KitchenTripTest, OnAFullDiskTheOldFilesStayWholeAndTheChildStillGetsTheFl
   EXPECT_THAT(errors, ElementsAre(HasSubstr("texture/3"), HasSubstr("savedata.xml")));
   EXPECT_EQ(Files::Read(data / "texture/3"), "an older picture");
   EXPECT_EQ(Files::Read(data / "savedata.xml"), oldSave);
-  WaitUntilServing();
+  ASSERT_TRUE(WaitForCustomer());
   EXPECT_EQ(Tub(kEmptyTub).Data().ballCount, 11);
   EXPECT_GT(ShareOf(TasteType::Mango, ScoopFrom(kEmptyTub)), 0.6F);
 }

@@ -51,6 +51,15 @@ TEST_P(TowerTest, SixSloppyDropsStandInViewAndStayUpWhileTheyAreEaten) {
   };
   expectTower(0.5F);
 
+  // The tower is full: one more gets no help, and falls out of the picture in front of the counter.
+  Carry(0, ByCone({0.9F, 1}));
+  game->Up();
+  ASSERT_TRUE(WaitUntil([] { return Balls().size() == 6 || PointOf(*Balls().back()).y < 0; }, 2));
+  ASSERT_EQ(Balls().size(), 7);
+  EXPECT_LT(FromRim(Balls().back()).z, -2.5F);
+  game->Wait(1);
+  ASSERT_EQ(Balls().size(), 6);
+
   Serve();
   for (const std::size_t bite : {2, 0, 3, 0, 0}) {
     const std::size_t before = Balls().size();

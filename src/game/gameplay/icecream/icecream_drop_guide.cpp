@@ -9,11 +9,13 @@
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/icecream/icecream_ball.h"
 #include "game/gameplay/icecream/icecream_ball_2d_collider.h"
+#include "game/gameplay/icecream/icecream_helper.h"
 #include "game/gameplay/icecream/icecream_physics_helper.h"
 
 namespace {
 
 constexpr float kNearEnough = 0.05F;  // to the top of the hop, which is neared ever more slowly
+constexpr float kMissDepth = 0.77F;   // as a share of the cone's distance: in front of every prop
 
 Vec3 Rim() { return Icecream::Instance()->Object().Position(); }
 
@@ -35,11 +37,11 @@ void IcecreamDropGuide::Start() {
 void IcecreamDropGuide::OnBallRelease(IcecreamBall& ball) {
   if (&ball.Object() != &Object()) return;
   StopAllRoutines();
+  if (!Get<IcecreamPhysicsHelper>()->CanLand()) return;
   const float miss = Object().Position().x - Rim().x;
-  if (!Get<IcecreamPhysicsHelper>()->CanLand() || std::abs(miss) > reach || Seat().y - Rim().y > highest)
-    return;
+  const bool helped = std::abs(miss) <= reach && Seat().y - Rim().y <= highest;
   offCentre = wobble * miss / reach;
-  StartRoutine(Fall());
+  StartRoutine(helped ? Fall() : FallUnguided());
 }
 
 Routine IcecreamDropGuide::Hop() {
@@ -69,6 +71,15 @@ Routine IcecreamDropGuide::Fall() {
     SteerOver(Seat());
     co_await NextFrame();
   }
+}
+
+Routine IcecreamDropGuide::FallUnguided() {
+  while (IsFalling() && Object().Position().y > Rim().y) co_await NextFrame();
+  if (!IsFalling()) co_return;
+  // Along the line of sight, so that nothing jumps on the screen.
+  Get<IcecreamPhysicsHelper>()->DisableHitCheck();
+  const Vec3 eye = IcecreamHelper::Instance()->IcecreamCamera()->Object().Position();
+  Object().SetPosition(Lerp(eye, Object().Position(), kMissDepth));
 }
 
 bool IcecreamDropGuide::IsFalling() const {

@@ -6,7 +6,8 @@ class Collider2D;
 class IcecreamBall;
 
 /// Forgives a small child's aim. A ball that is let go near the ice cream is steered over its top, with a
-/// hop if it was too low, and lands there by the usual rules. It stands on the ball's object.
+/// hop if it was too low, and lands there by the usual rules. One that gets no help and misses
+/// falls before the counter, not into it. It stands on the ball's object.
 class IcecreamDropGuide : public Component {
  public:
   static void Describe(Type<IcecreamDropGuide>& type);
@@ -17,6 +18,7 @@ class IcecreamDropGuide : public Component {
   void OnBallRelease(IcecreamBall& ball);
   Routine Hop();
   Routine Fall();
+  Routine FallUnguided();
   bool IsFalling() const;
   /// Where this ball's centre would come to rest.
   Vec3 Seat() const;
