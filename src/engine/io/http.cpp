@@ -190,4 +190,5 @@ std::size_t HttpRequest::BytesReceived() const { return transfer->received; }
 int HttpRequest::Status() const { return transfer->Result().status; }
 const std::string& HttpRequest::Error() const { return transfer->Result().error; }
 const std::string& HttpRequest::Bytes() const { return transfer->Result().bytes; }
+std::string HttpRequest::TakeBytes() { return IsDone() ? std::exchange(transfer->reply.bytes, {}) : ""; }
 const std::string& HttpRequest::FinalUrl() const { return transfer->Result().finalUrl; }

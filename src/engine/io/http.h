@@ -33,6 +33,8 @@ class HttpRequest {
   const std::string& Error() const;
   /// The body; empty when the transfer broke off.
   const std::string& Bytes() const;
+  /// The same without a copy, which leaves `Bytes` empty.
+  std::string TakeBytes();
   /// Where the redirects ended.
   const std::string& FinalUrl() const;
 

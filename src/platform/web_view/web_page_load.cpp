@@ -45,22 +45,22 @@ void WebPageLoad::StepHtml() {
   error = tooLong ? "the page is too long" : htmlRequest->Error();
   if (error.empty()) {
     source.url = htmlRequest->FinalUrl();
-    source.html = std::make_shared<std::string>(htmlRequest->Bytes());
+    source.html = std::make_shared<std::string>(htmlRequest->TakeBytes());
   }
   htmlRequest.reset();
 }
 
 void WebPageLoad::StepFiles() {
-  // One a frame, so that copying them never adds up.
   const auto ended = std::ranges::find_if(
       requests, [](const HttpRequest& request) { return request.IsDone() || IsTooLong(request); });
   if (ended != requests.end()) {
     const bool usable = !IsTooLong(*ended) && ended->Error().empty();
-    const WebFile file = usable ? std::make_shared<std::string>(ended->Bytes()) : NoFile();
+    const WebFile file = usable ? std::make_shared<std::string>(ended->TakeBytes()) : NoFile();
     if (usable) cache.Add(ended->Url(), file);
     Keep(ended->Url(), file);
     requests.erase(ended);
   }
+  if (fileBytes >= kMaxBytesOfAllFiles) StopFetching();
   for (; !queue.empty() && requests.size() < kMaxRequests; queue.pop_front()) {
     requests.emplace_back(queue.front());
   }
@@ -96,7 +96,7 @@ void WebPageLoad::Want(const std::string& url) {
 }
 
 void WebPageLoad::Keep(const std::string& url, WebFile file) {
-  if (fileBytes + file->size() > kMaxBytesOfAllFiles) file = NoFile();
+  if (fileBytes >= kMaxBytesOfAllFiles) file = NoFile();
   fileBytes += file->size();
   source.files.emplace(url, std::move(file));
   stale = true;
