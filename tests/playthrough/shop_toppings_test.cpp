@@ -175,4 +175,26 @@ TEST_F(ToppingTest, ToppingsGoWithTheirBallAndTheBoxesRestWhileTheCustomerEats) 
   EXPECT_THAT(ToppingPoints(), IsEmpty());
 }
 
+TEST_F(ToppingTest, ToppingsAreWhereTheyWereAfterHomeAndBackAndAreEatenAsUsual) {
+  BuildDressedIcecream();
+  game->Wait(3);
+  const std::vector<Vec2> before = ToppingPoints();
+  GoHome();
+  StartFromTitle();
+  game->Wait(1);
+
+  const std::vector<Vec2> after = ToppingPoints();
+  ASSERT_EQ(after.size(), before.size());
+  constexpr float kDropRadius = 0.065F;  // the syrup is still liquid, and settles a little when it wakes
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_THAT(after[i], IsNear(before[i], kDropRadius));
+  EXPECT_TRUE(The<Camera>("SyrupCamera").IsRunning());
+
+  Decorate("CandyBox", OverTop());
+  EXPECT_EQ(ToppingPoints().size(), before.size() + 1);
+  Serve();
+  FeedAll();
+  EXPECT_THAT(ToppingPoints(), IsEmpty());
+  EXPECT_THAT(MissingNames(), IsEmpty());
+}
+
 }  // namespace
