@@ -2,11 +2,14 @@
 
 #include "engine/core/application.h"
 #include "engine/scene/levels.h"
+#include "framework/advertising/advertising_types.h"
+#include "framework/advertising/kivo_advertisement.h"
 #include "framework/base/base_types.h"
 #include "framework/base/modules/kivo_base_game_proxy.h"
 #include "framework/deploy/deploy_types.h"
 #include "game/game_types.h"
 #include "platform/folders.h"
+#include "platform/remote_settings.h"
 #include "platform/web_view/web_view_types.h"
 #include "toolkit/interaction/interaction_types.h"
 
@@ -15,6 +18,7 @@ namespace {
 /// In the order in which they load.
 void RegisterModuleProxies() {
   using Kivo::Base::KivoBaseReflectionHelper;
+  KivoBaseReflectionHelper::Register<Kivo::Advertisement::KivoAdvertisement>();
   KivoBaseReflectionHelper::Register<Kivo::Base::KivoBaseGameProxy>();
 }
 
@@ -28,6 +32,7 @@ App::App(const Options& options)
   Application::isEditor = options.editor;
   RegisterTypes();
   RegisterModuleProxies();
+  RemoteSettings::Fetch();
   Levels::Load(options.level.empty() ? Levels::Order().front() : options.level);
 }
 
@@ -36,5 +41,6 @@ void App::RegisterTypes() {
   RegisterInteractionTypes();
   RegisterDeployTypes();
   RegisterBaseTypes();
+  RegisterAdvertisingTypes();
   RegisterGameTypes();
 }

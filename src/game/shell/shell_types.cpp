@@ -1,6 +1,7 @@
 #include "game/shell/shell_types.h"
 
 #include "engine/scene/component_types.h"
+#include "game/shell/ads/ads_controller.h"
 #include "game/shell/bridge/back_button_handler.h"
 #include "game/shell/bridge/intro_scene_messenger.h"
 #include "game/shell/bridge/kivo_framework_handler.h"
@@ -28,6 +29,8 @@
 #include "game/shell/ui/ui_home_button.h"
 
 void RegisterShellTypes() {
+  ComponentTypes::Add<AdsSceneHandler>("AdsSceneHandler");
+
   ComponentTypes::Add<BackButtonHandler>("BackButtonHandler");
   ComponentTypes::Add<IntroSceneMessenger>("IntroSceneMessenger");
   ComponentTypes::Add<IntroSceneRelay>("IntroSceneRelay");

@@ -4,6 +4,7 @@
 #include "framework/base/language/kivo_base_language_manager.h"
 #include "framework/base/settings/kivo_game_settings_controller.h"
 #include "framework/base/testmode/kivo_base_test_mode.h"
+#include "game/shell/ads/ads_controller.h"
 #include "game/shell/bridge/intro_scene_messenger.h"
 #include "toolkit/interaction/audio/audio_volume_control.h"
 
@@ -49,6 +50,7 @@ void KivoFrameworkHandler::LoadCustomTranslations() {
 }
 
 void KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler() {
+  AdsController::Initialize();
   KivoBaseTestMode& testMode = KivoBaseTestMode::Instance();
   if (!testMode.OnTestModeToggled.IsSubscribed(this, &KivoFrameworkHandler::StartTestMode)) {
     testMode.OnTestModeToggled.Subscribe(this, &KivoFrameworkHandler::StartTestMode);

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Kivo::Advertisement {
+
+/// What decides between a network's placements.
+struct KivoAdUtils {
+  static constexpr float MinTabletScreenSize = 6.5F;  // inches
+
+  static bool IsGameInLandscape();
+  static bool IsTablet();
+  /// Infinite for a screen that reports no density.
+  static float DeviceDiagonalSizeInInches();
+};
+
+}  // namespace Kivo::Advertisement
