@@ -10,7 +10,8 @@ from kit.model import Node, save_model
 for name, picture in textures.all_textures():
     save_texture(f"texture/{name}", picture)
 
-save_model("model/scoop", Node("Scoop", ice_cream.scoop().made_of(Material("scoop", outline=0.007))))
+for name, segments in {"scoop": 40, "scoop_small": 20}.items():
+    save_model(f"model/{name}", Node("Scoop", ice_cream.scoop(segments).made_of(Material("scoop", outline=0.007))))
 
 in_tub = Material("flavour_tub", outline=0.008)
 fills = (Node(f"Fill{balls}", ice_cream.tub_fill(balls).made_of(in_tub)) for balls in range(1, ice_cream.FULL_TUB + 1))

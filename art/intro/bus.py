@@ -7,7 +7,7 @@ from kit.finishes import PAINTED, contact_shadow, decal, fill
 from kit.mesh import Material, join, smoothstep, unit
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, PLUM, SKY, STEEL, WHITE, WOOD, blend, darker, lighter
-from kit.sticker import placed
+from kit.sticker import flat, oval, placed
 
 LACQUER = Material("lacquer", outline=0.028, gloss=0.55)
 SHINY = Material("shiny", outline=0.024, gloss=0.9)
@@ -23,8 +23,8 @@ WHEEL, AXLE = 0.62, 1.38  # the radius, and how far each is from the middle
 def plan(spacing):
     """The body's outline from above, with points about `spacing` apart along the near side."""
     corners = curves.rectangle(2 * HALF_LENGTH, -2 * SIDE, CORNER, 6)
-    flat = HALF_LENGTH - CORNER
-    near = [(x, SIDE) for x in np.linspace(-flat, flat, round(2 * flat / spacing) + 1)[1:-1]]
+    straight = HALF_LENGTH - CORNER
+    near = [(x, SIDE) for x in np.linspace(-straight, straight, round(2 * straight / spacing) + 1)[1:-1]]
     return np.concatenate([corners[:21], near, corners[21:]])
 
 
@@ -37,14 +37,15 @@ def shell():
     walls = shapes.loft(plan(0.75), levels).paint(CREAM).paint_faces(PAINT, lambda x, y, z: y < WAIST)
     walls = walls.keep(lambda x, y, z: ~((abs(x) < HATCH) & (z < 0) & (y > WAIST) & (y < HATCH_TOP)))
     belt = shapes.loft(plan(0.75), [(0, WAIST - 0.14), (0.05, WAIST - 0.1), (0.05, WAIST), (0, WAIST + 0.04)])
-    bonnet = shapes.box((1.3, 1.55, 1.9), 0.5, 3).move(HALF_LENGTH - 0.1, FLOOR + 0.8).paint(PAINT)
+    bonnet = shapes.box((1.3, 1.55, 1.9), 0.5, 2).move(HALF_LENGTH - 0.1, FLOOR + 0.8).paint(PAINT)
     return (walls + bonnet + belt.keep(lambda x, y, z: z < 0.6)).made_of(LACQUER)
 
 
 def icing():
     """The roof, which runs down the sides in drips."""
     outline = plan(0.09)
-    outwards = unit(outline - outline.clip((CORNER - HALF_LENGTH, SIDE + CORNER), (HALF_LENGTH - CORNER, -SIDE - CORNER)))
+    core = np.array([HALF_LENGTH, -SIDE]) - CORNER
+    outwards = unit(outline - outline.clip(-core, core))
     x = outline[:, 0]
     depth = 0.12 + 0.3 * smoothstep(1.5, 2.0, abs(x)) * (x < 0)
     hem = ROOF - 0.42 - (depth + 0.06) * np.sqrt(0.5 + 0.5 * np.sin(x * 7.5 + 1.6))
@@ -55,7 +56,7 @@ def icing():
     grain = shapes.polygon(curves.rectangle(0.2, 0.07, 0.034, 2))
     colours = (WHITE, BUTTER, SKY, BERRY)
     return roof + join(
-        on_side(grain.turn(z=i * 67), x, ROOF - 0.36 + 0.04 * np.sin(i * 2.1), 0.14).paint(colours[i % 4])
+        on_side(grain.turn(z=i * 67).turn(x=38), x, ROOF - 0.15 + 0.02 * np.sin(i * 2.1), 0.05).paint(colours[i % 4])
         for i, x in enumerate(np.linspace(-2.25, 2.25, 14))
     ).made_of(PAINTED)
 
@@ -67,17 +68,19 @@ def hatch():
     room = room.keep(lambda x, y, z: z > SIDE + 0.05).paint("#f5b96e")
     stripes = shapes.surface(lambda u, v: ((u - 0.5) * 3.2, 1.2 + v * 3, 0.8), 9, 1).paint("#ffe9a8")
     stripes = stripes.paint_faces("#ffd77d", lambda x, y, z: (x + 1.6) // (3.2 / 9) % 2 == 0)
-    frame = on_side(shapes.tube(curves.rectangle(2 * HATCH, height, 0.2, 3), 0.085, 8, closed=True), 0, middle, 0.07)
-    counter = on_side(shapes.box((2 * HATCH + 0.4, 0.17, 0.55), 0.08), 0, WAIST + 0.02, 0.12).paint(lighter(WOOD, 0.15))
+    frame = on_side(shapes.tube(curves.rectangle(2 * HATCH, height, 0.2, 2), 0.085, 6, closed=True), 0, middle, 0.07)
+    counter = on_side(shapes.box((2 * HATCH + 0.4, 0.17, 0.55), 0.08, 1), 0, WAIST + 0.02, 0.12)
 
     width = (2 * HATCH + 0.4) / 9
-    flap = np.array([(width / 2, 0.2), (-width / 2, 0.2), *curves.arc(width / 2, 180, 360, 7, (0, -0.08))])
-    awning = join(
-        shapes.extrude(flap, 0.07, 0.03, 1).turn(x=28).move(x=(i - 4) * width).paint(WHITE if i % 2 else "#ff6f6f")
-        for i in range(9)
-    )
-    fittings = frame.paint(CORAL) + counter + on_side(awning, 0, HATCH_TOP + 0.1, 0.33)
-    return (room + stripes).made_of(PAINTED) + fittings.made_of(LACQUER)
+    flap = [(width / 2, 0.2), (-width / 2, 0.2), *curves.arc(width / 2, 180, 360, 7, (0, -0.08))]
+
+    def scallop(colour):
+        hem = shapes.polygon(flap).move(0, -0.035, 0.02).paint(darker("#ff7f7a", 0.8))
+        return hem + shapes.polygon(flap).paint(lambda x, y, z: blend(colour, darker(colour, 0.15), y / 0.2))
+
+    awning = join(scallop(WHITE if i % 2 else "#ff7f7a").turn(x=28).move(x=(i - 4) * width) for i in range(9))
+    painted = room + stripes + on_side(awning, 0, HATCH_TOP + 0.1, 0.33)
+    return painted.made_of(PAINTED) + (frame.paint(CORAL) + counter.paint(lighter(WOOD, 0.15))).made_of(LACQUER)
 
 
 def windscreen():
@@ -94,15 +97,15 @@ def windscreen():
     return (glass + glints).made_of(PAINTED) + frame.paint(darker(PAINT, 0.25)).made_of(TRIM)
 
 
-def badge(name, drawing, radius, rim):
-    picture = decal(name, fill("#fffaf0") + drawing, curves.circle(radius, 20), (-70, -70, 140, 140))
-    return picture + shapes.torus(radius, 0.055, 20, 5).turn(x=90).paint(rim).made_of(LACQUER)
+def badge(name, drawing, radius):
+    plate = fill(darker(BUTTER, 0.8)) + flat(oval(0, 0, 75), BUTTER) + flat(oval(0, 0, 64), "#fffaf0")
+    return decal(name, plate + drawing, curves.circle(radius, 28), (-80, -80, 160, 160))
 
 
 def fittings():
     cornet = placed(candy.cone(), 0, 2, scale=0.55) + placed(candy.scoop(ICING), 0, -22, scale=0.62)
-    badges = on_side(badge("cornet", cornet, 0.42, BUTTER), -2.14, 3.15, 0.08)
-    badges += on_side(badge("berry", placed(candy.berry(), 0, 6), 0.38, BUTTER), 0, 1.12, 0.07)
+    badges = on_side(badge("cornet", cornet, 0.47), -2.14, 3.15)
+    badges += on_side(badge("berry", placed(candy.berry(), 0, 6), 0.43), 0, 1.12)
     lamp = shapes.ellipsoid((0.2, 0.27, 0.27), 10).move(3.3, 1.55, -0.62).paint(BUTTER)
     bumper = shapes.box((0.55, 0.3, 2.1), 0.15, 1).paint(WHITE)
     arch = shapes.tube(curves.arc(WHEEL + 0.14, 0, 180, 9), 0.13, 6).paint(CORAL)

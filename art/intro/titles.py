@@ -109,7 +109,8 @@ def wallpaper():
 def icon():
     tile = slab(0, 0, 240, 240, 56)
     beams = "".join(placed(flat("M0 0L-24 -180H24Z", WHITE, 0.22), angle=angle) for angle in range(0, 360, 30))
-    eyes = flat(oval(-16, 0, 5, 6.4) + oval(16, 0, 5, 6.4), PLUM) + flat(oval(-17.4, -2.4, 2) + oval(14.6, -2.4, 2), WHITE)
+    eyes = flat(oval(-16, 0, 5, 6.4) + oval(16, 0, 5, 6.4), PLUM)
+    eyes += flat(oval(-17.4, -2.4, 2) + oval(14.6, -2.4, 2), WHITE)
     face = eyes + stroke("M-7 10q7 9 14 0", PLUM, 3.2) + flat(oval(-28, 11, 6.5, 4) + oval(28, 11, 6.5, 4), BERRY, 0.5)
     treat = cornet("#ffa3c0") + placed(face, y=-32) + placed(candy.berry(), 4, -80, 10, 0.4)
     picture = tag("g", beams, placed(treat, -2, 36, 7, 1.4), clip_path="url(#tile)")
@@ -117,14 +118,10 @@ def icon():
 
 
 def make():
-    def sign(drawing, width):
-        return draw(drawing, width, width * 3 // 5, LOGO_VIEW)
-
     note = rod(NOTE, WHITE, 11, 5) + solid(oval(-22, 28, 20, 16), WHITE, 5) + shine("M-8 22V0", 9)
     sprites = {
-        "logo": sign(logo(), 960),
-        "lamp_on": sign(lamps(True), 960),
-        "lamp_off": sign(lamps(False), 960),
+        "logo_on": draw(logo() + lamps(True), 960, 576, LOGO_VIEW),
+        "logo_off": draw(logo() + lamps(False), 960, 576, LOGO_VIEW),
         "start": draw(candy.button("#3fcf5a", PLAY), 440, view=BUTTON_VIEW),
         "reset": draw(candy.button(CORAL, RESET), 128, view=BUTTON_VIEW),
         "note": draw(note, 96, view=BUTTON_VIEW),

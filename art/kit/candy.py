@@ -32,7 +32,8 @@ def _plump(path, colour):
 
 def scoop(colour):
     """Its skirt is at y = 30."""
-    path = "M-43 16C-54 -58 54 -58 43 16c14 8 6 24 -9 20c-4 11 -19 11 -23 3c-5 9 -19 9 -23 0c-5 8 -19 7 -22 -3c-15 4 -23 -12 -9 -20Z"
+    skirt = "c14 8 6 24 -9 20c-4 11 -19 11 -23 3c-5 9 -19 9 -23 0c-5 8 -19 7 -22 -3c-15 4 -23 -12 -9 -20"
+    path = f"M-43 16C-54 -58 54 -58 43 16{skirt}Z"
     folds = stroke("M-43 16q7 6 16 4M43 16q-7 6 -16 4M-12 24q11 4 22 0", darker(colour, 0.4), 2.6)
     return solid(path, colour, 3) + folds + shine("M-31 -8Q-27 -24 -13 -29", 5.5)
 

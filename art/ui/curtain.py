@@ -59,7 +59,8 @@ def doily():
 def jar():
     """Glass and handle, drawn over the filling."""
     glass = flat(JAR, WHITE, 0.25) + stroke(JAR, "#5b9cc4", 3.4) + shine("M-33 -64L-26 2M-25 12v1", 5.5)
-    return rod("M46 -62C76 -66 72 -8 38 -4", "#eafaff", 7, 3) + glass + stroke("M22 -48h14M20 -28h14M18 -8h13", WHITE, 3)
+    handle = rod("M46 -62C76 -66 72 -8 38 -4", "#eafaff", 7, 3)
+    return handle + glass + stroke("M22 -48h14M20 -28h14M18 -8h13", WHITE, 3)
 
 
 def motor():

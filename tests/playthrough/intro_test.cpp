@@ -71,9 +71,9 @@ TEST_F(IntroTest, TheBusArrivesAndTumboServesBothGuests) {
   EXPECT_THAT(sounds, IsSupersetOf({"sound/intro/music", "sound/intro/buscome", "sound/intro/horn"}));
   EXPECT_THAT(sounds, Contains(StartsWith("sound/intro/tumbohello")).Times(1));
 
-  const auto lamp = The<SpriteRenderer>("Lamp").sprite;
+  const auto lamp = The<SpriteRenderer>("Logo").sprite;
   game->Wait(0.52F);
-  EXPECT_NE(The<SpriteRenderer>("Lamp").sprite, lamp);
+  EXPECT_NE(The<SpriteRenderer>("Logo").sprite, lamp);
 
   game->Wait(180);
   EXPECT_THAT(Audio::TakeStartedClips(), IsSupersetOf({"sound/intro/pighappy", "sound/intro/hippolaugh2"}));

@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component_types.h"
@@ -113,6 +114,24 @@ TEST_F(StepsTest, ALoadRaisesItsEventsInOrder) {
   EXPECT_EQ(progress.back(), 1);
   EXPECT_EQ(Levels::ActiveName(), "flavours");
   EXPECT_FALSE(Scene::Find<CustomLoader>() || SceneStepManager::GetSceneByType(MakeIcecreamScene));
+}
+
+TEST_F(StepsTest, TheBlenderFillsAndShakesOnTheWayToTheKitchen) {
+  CustomLoader::LoadScene("kitchenlevel");
+  RunFor(0.2F);
+  EXPECT_FALSE(At("Progress/Icecream").IsActive());
+
+  const Animation& mixer = At<Animation>("Mixer");
+  CustomLoader::OnLoadingProgress.Raise(0);
+  EXPECT_FALSE(mixer.IsPlaying());
+  CustomLoader::OnLoadingProgress.Raise(0.4F);
+  EXPECT_TRUE(mixer.IsPlaying("MixerAniState1"));
+  const float level = At("Smoothie").LocalScale().y;
+  EXPECT_NEAR(level, 0.49F, 0.01F);
+
+  RunFor(0.2F);
+  EXPECT_TRUE(mixer.IsPlaying("MixerAniState2"));
+  EXPECT_EQ(At("Smoothie").LocalScale().y, level) << "the filling follows the load, not the clock";
 }
 
 TEST_F(StepsTest, ASwitchDuringALoadIsDropped) {
