@@ -7,8 +7,10 @@
 #include "framework/base/base_types.h"
 #include "framework/base/modules/kivo_base_game_proxy.h"
 #include "framework/deploy/deploy_types.h"
+#include "framework/starter/starter_types.h"
 #include "game/game_types.h"
 #include "platform/folders.h"
+#include "platform/platform_types.h"
 #include "platform/remote_settings.h"
 #include "platform/web_view/web_view_types.h"
 #include "toolkit/interaction/interaction_types.h"
@@ -38,9 +40,11 @@ App::App(const Options& options)
 
 void App::RegisterTypes() {
   RegisterWebViewTypes();
+  RegisterPlatformTypes();
   RegisterInteractionTypes();
   RegisterDeployTypes();
   RegisterBaseTypes();
   RegisterAdvertisingTypes();
+  RegisterStarterTypes();
   RegisterGameTypes();
 }

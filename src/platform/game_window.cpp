@@ -15,6 +15,7 @@
 #include "engine/render/rendering.h"
 #include "platform/folders.h"
 #include "platform/game_area.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ void OpenAccelerometer() {
 void HandleKey(const SDL_KeyboardEvent& key) {
   const bool isBack = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
   if (isBack && !key.repeat) InputFeed::Back(key.state == SDL_PRESSED);
+  if (key.state != SDL_PRESSED) return;
+  if (key.keysym.sym == SDLK_BACKSPACE) Keyboard::OnBackspace.Raise();
+  if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) Keyboard::OnEnter.Raise();
 }
 
 }  // namespace
@@ -107,6 +111,8 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return HandleKey(event.key);
+    case SDL_TEXTINPUT:
+      return Keyboard::OnText.Raise(event.text.text);
     case SDL_SENSORUPDATE: {  // The sensor feels the push against gravity, in metres per second squared.
       const float* push = event.sensor.data;
       return InputFeed::Tilt(-Vec3(push[0], push[1], push[2]) / SDL_STANDARD_GRAVITY);

@@ -44,6 +44,7 @@ TEST_P(TranslationsTest, EveryLanguageHasEveryTextAndNoSentenceIsLeftInEnglish) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, TranslationsTest, testing::Values("KivoCrosspromotion"));
+INSTANTIATE_TEST_SUITE_P(Modules, TranslationsTest,
+                         testing::Values("CustomText", "KivoBase", "KivoCrosspromotion"));
 
 }  // namespace

@@ -64,7 +64,7 @@ bool Levels::IsLoaded(std::string_view name) {
   return std::ranges::any_of(loaded, [&](const auto& level) { return level.second == name; });
 }
 
-std::string Levels::ActiveName() { return loaded.empty() ? "" : loaded.begin()->second; }
+std::string Levels::ActiveName() { return loaded.empty() ? "" : loaded.at(Scene::activeLevel); }
 
 bool Levels::Exists(std::string_view name) { return LevelFiles().contains(name); }
 
@@ -127,7 +127,7 @@ bool Levels::Advance(Request& request) {
   }
   const int id = ++lastId;
   loaded.emplace(id, request.name);
-  Scene::activeLevel = loaded.begin()->first;
+  if (request.mode == LoadMode::Succeed || loaded.size() == 1) Scene::activeLevel = id;
   request.builder->Admit(nullptr, id);
   OnLoaded.Raise(request.name);
   return true;
@@ -137,7 +137,7 @@ void Levels::UnloadWhere(const std::function<bool(const std::string& name)>& cho
   auto going = loaded;
   std::erase_if(going, [&](const auto& level) { return !chosen(level.second); });
   std::erase_if(loaded, [&](const auto& level) { return going.contains(level.first); });
-  Scene::activeLevel = loaded.empty() ? 0 : loaded.begin()->first;
+  if (going.contains(Scene::activeLevel)) Scene::activeLevel = loaded.empty() ? 0 : loaded.begin()->first;
 
   Scene::DestroyLevels([&](int id) { return going.contains(id); });
   Scene::FinishFrame();

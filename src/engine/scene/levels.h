@@ -11,6 +11,7 @@
 enum class LoadMode {
   Replace,  // everything goes that is not kept across loads
   Additive,
+  Succeed,  // added, and active from before it wakes: for a level that is to outlast those there now
 };
 
 /// How far a level's loading or unloading has come.
@@ -37,7 +38,8 @@ class Levels {
   /// A request is waiting or under way.
   static bool IsLoading();
   static bool IsLoaded(std::string_view name);
-  /// The level that new objects belong to: the oldest one loaded. Empty when there is none.
+  /// The level that new objects belong to: the oldest one loaded, unless another has succeeded it. Empty
+  /// when there is none.
   static std::string ActiveName();
 
   static bool Exists(std::string_view name);

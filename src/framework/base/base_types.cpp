@@ -7,6 +7,7 @@
 #include "framework/base/parentslock/kivo_parents_lock_ui_manager.h"
 #include "framework/base/popup/kivo_generic_message_pop_up.h"
 #include "framework/base/safearea/safe_area.h"
+#include "framework/base/testmode/kivo_base_test_mode_controls.h"
 #include "framework/base/tween/kivo_tween_testing.h"
 
 using namespace Kivo::Base;
@@ -14,6 +15,9 @@ using namespace Kivo::Base;
 void RegisterBaseTypes() {
   ComponentTypes::Add<KivoBaseLanguageTextSnippetParentsLock>("KivoBaseLanguageTextSnippetParentsLock");
   ComponentTypes::Add<KivoBaseRuntimeSettings>("KivoBaseRuntimeSettings");
+  ComponentTypes::Add<KivoBaseTestModeButton>("KivoBaseTestModeButton");
+  ComponentTypes::Add<KivoBaseTestModeControls>("KivoBaseTestModeControls");
+  ComponentTypes::Add<KivoBaseTestModeTierSelector>("KivoBaseTestModeTierSelector");
   ComponentTypes::Add<KivoGenericMessagePopUp>("KivoGenericMessagePopUp");
   ComponentTypes::Add<KivoGenericMessagePopUpUI>("KivoGenericMessagePopUpUI");
   ComponentTypes::Add<KivoParentsLockManager>("KivoParentsLockManager");

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "framework/base/base_types.h"
 #include "framework/base/events/module_events.h"
+#include "platform/platform_types.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
 class BaseTest : public EngineTest {
  protected:
+  BaseTest() {
+    RegisterPlatformTypes();
+    RegisterBaseTypes();
+  }
+
   /// Runs frames in which no game time passes, so that nothing times out while other threads work.
   [[nodiscard]] bool Await(const std::function<bool()>& condition) {
     return Eventually(condition, [this] { engine.RunFrame(0, Engine::Drawing::Skip); });

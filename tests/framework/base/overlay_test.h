@@ -5,13 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_text.h"
-#include "framework/base/base_types.h"
 
 /// Works the framework's packaged overlays by touches.
 class OverlayTest : public BaseTest {
  protected:
-  OverlayTest() { RegisterBaseTypes(); }
-
   static Vec2 PointOf(std::string_view path) {
     return UiFrame::Of(At(path)).ScreenBounds().Center() / Screen::Size();
   }

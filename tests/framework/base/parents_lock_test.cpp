@@ -1,9 +1,12 @@
 #include <ctime>
 
 #include "engine/io/files.h"
+#include "engine/io/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/base/analytics/kivo_analytics.h"
 #include "framework/base/kivo_base.h"
+#include "framework/base/language/kivo_base_language_file_reader.h"
+#include "framework/base/language/kivo_base_language_text_snippet.h"
 #include "framework/base/parentslock/kivo_parents_lock_manager.h"
 #include "framework/base/rateus/kivo_rate_us_request.h"
 #include "overlay_test.h"
@@ -171,6 +174,28 @@ TEST_F(ParentsLockTest, KilledItPassesAtOnceAndBrokenItRefuses) {
   EXPECT_THAT(outcomes, ElementsAre(false, true));
   EXPECT_THAT(heard, ElementsAre("refused", "there"));
   EXPECT_FALSE(Gate::IsActiveAndVisible());
+}
+
+TEST_F(ParentsLockTest, ItsTextsAreTranslatedAndFitInEveryLanguageWithLittleShrinking) {
+  using Reader = KivoBaseLanguageFileReader;
+  Show();
+  const auto snippets = At("Overlay").GetAllInChildren<KivoBaseLanguageTextSnippet>(Search::All);
+  ASSERT_FALSE(snippets.empty());
+  for (const KivoBaseLanguage language : kEnumValues<KivoBaseLanguage>) {
+    if (language == KivoBaseLanguage::English) continue;
+    LanguageDictionary dictionary;
+    Reader::ParseLanguageText(
+        Resources::ReadBytes(Reader::GetLanguageFilePath("KivoBase", language, false)).value(), dictionary);
+    for (const auto* snippet : snippets) {
+      const UiText& label = *snippet->Get<UiText>();
+      const std::string& text = dictionary.at(label.text);
+      const Vec2 room = UiFrame::Of(label.Object()).rect.Size();
+      const TextStyle style{
+          .font = label.font, .size = label.size * 0.8F, .maxWidth = label.wrap ? room.x : 0};
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(MeasureText(text, style), room + 8.F)))
+          << text;  // less its margin
+    }
+  }
 }
 
 TEST_F(ParentsLockTest, StandsBetweenTheRatingQuestionAndTheSystemsPrompt) {

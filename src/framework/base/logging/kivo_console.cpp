@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dev_console.h"
+#include "platform/dev_console_view.h"
 
 namespace Kivo::Base {
 
@@ -43,6 +44,7 @@ void KivoConsole::Load() {
   console.openButtonText = "Open Console";
   console.OnVisibilityChanged.Unsubscribe(TellListeners);
   console.OnVisibilityChanged.Subscribe(TellListeners);
+  DevConsoleView::Load();
 }
 
 bool KivoConsole::IsVisible() { return DevConsole::Instance() && DevConsole::Instance()->IsVisible(); }

@@ -9,8 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "framework/base/kivo_base.h"
 #include "framework/base/logging/kivo_logger.h"
+#include "framework/base/popup/kivo_generic_message_pop_up.h"
+#include "framework/base/testmode/kivo_base_test_mode_controls.h"
 #include "platform/service_settings.h"
 
 namespace Kivo::Base {
@@ -18,6 +21,7 @@ namespace Kivo::Base {
 namespace {
 
 constexpr char kBaseName[] = "KivoBaseTestMode";
+constexpr char kControlsResourcePath[] = "KivoBaseTestModeControls";
 constexpr float kPermissionTimeout = 6;  // seconds of game time
 const std::string kLogTag = KivoLogger::Tag("yellow", kBaseName);
 
@@ -58,21 +62,43 @@ void KivoBaseTestMode::Initialize() {
   dataManager.emplace(KivoBase::Instance().RuntimeCoreData().baseInformationData.forceTestModeOn);
   if (Stored().isTestModeEnabled) {
     permissionStatus = PermissionStatus::Allowed;
+    LoadControls();
   } else {
     StartPermissionRequest();
   }
   RaiseOnTestModeToggled();
 }
 
+void KivoBaseTestMode::LoadControls() {
+  const auto source = Resources::Require<Template>(kControlsResourcePath);
+  controls = source->Instantiate({.parent = &Object()}).Get<KivoBaseTestModeControls>();
+  controls->OnClickTestModeToggle.Subscribe(this, &KivoBaseTestMode::Controls_OnClickTestModeToggle);
+  controls->OnClickTestModeCloseButton.Subscribe(this,
+                                                 &KivoBaseTestMode::Controls_OnClickTestModeCloseButton);
+  controls->OnTierSelected.Subscribe(this, &KivoBaseTestMode::Controls_OnTierSelected);
+  controls->Initialize();
+  controls->EnableControls();
+  controls->DisplayTestMode(Stored());
+}
+
 void KivoBaseTestMode::Controls_OnClickTestModeToggle() {
   LogMessage("Toggled!");
   dataManager->SetIsEnabled(!Stored().isTestModeEnabled);
+  controls->DisplayTestMode(Stored());
   RaiseOnTestModeToggled();
 }
 
 void KivoBaseTestMode::Controls_OnClickTestModeCloseButton() {
   LogMessage("Closing controls.");
+  controls->DisableControls(false);
   OnTestModeHidden.Raise();
+}
+
+void KivoBaseTestMode::Controls_OnTierSelected(KivoBaseTestModeTierType tier) {
+  LogMessage(fmt::format("Selecting Tier {}.", EnumName(tier)));
+  controls->DisableControls(false);
+  KivoGenericMessagePopUp::Show(
+      TierChangeNotice(tier), "Oh ok!", [this, tier] { HandleTierChangeConfirmed(tier); }, this);
 }
 
 std::string KivoBaseTestMode::TierChangeNotice(KivoBaseTestModeTierType tier) {
@@ -122,7 +148,9 @@ Routine KivoBaseTestMode::PermissionRequestRoutine(std::string url, std::string 
 void KivoBaseTestMode::HandleOnPermissionRequestComplete(bool allowed) {
   LogMessage("Permission request completed.");
   permissionStatus = allowed ? PermissionStatus::Allowed : PermissionStatus::Disallowed;
-  if (allowed) LogMessage("Enabling controls.");
+  if (!allowed) return;
+  LogMessage("Enabling controls.");
+  LoadControls();
 }
 
 }  // namespace Kivo::Base

@@ -10,6 +10,8 @@
 
 namespace Kivo::Base {
 
+class KivoBaseTestModeControls;
+
 /// The testers' hidden switch for the log, the console and the backend tier. It is allowed where it was on
 /// before, where the runtime data forces it, or where the test server answers with the agreed phrase: the
 /// service settings "TestModeUrl" and "TestModePhrase".
@@ -31,6 +33,7 @@ class KivoBaseTestMode : public Component, public IKivoBaseInitializable {
 
   void Controls_OnClickTestModeToggle();
   void Controls_OnClickTestModeCloseButton();
+  void Controls_OnTierSelected(KivoBaseTestModeTierType tier);
 
   /// What the tester is told before a change of tier quits the app.
   static std::string TierChangeNotice(KivoBaseTestModeTierType tier);
@@ -43,6 +46,8 @@ class KivoBaseTestMode : public Component, public IKivoBaseInitializable {
 
   KivoBaseTestModeData Stored() const { return dataManager ? dataManager->Data() : KivoBaseTestModeData(); }
 
+  /// Only testers pay for the panel: it is made when test mode is allowed.
+  void LoadControls();
   void StartPermissionRequest();
   Routine PermissionRequestRoutine(std::string url, std::string phrase);
   void HandleOnPermissionRequestComplete(bool allowed);
@@ -50,6 +55,7 @@ class KivoBaseTestMode : public Component, public IKivoBaseInitializable {
 
   PermissionStatus permissionStatus = PermissionStatus::Pending;
   std::optional<KivoBaseTestModeDataManager> dataManager;
+  Ref<KivoBaseTestModeControls> controls;
 };
 
 }  // namespace Kivo::Base

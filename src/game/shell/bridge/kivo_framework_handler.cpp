@@ -4,6 +4,7 @@
 #include "framework/base/language/kivo_base_language_manager.h"
 #include "framework/base/settings/kivo_game_settings_controller.h"
 #include "framework/base/testmode/kivo_base_test_mode.h"
+#include "framework/starter/kivo_starter.h"
 #include "game/shell/ads/ads_controller.h"
 #include "game/shell/bridge/intro_scene_messenger.h"
 #include "toolkit/interaction/audio/audio_volume_control.h"
@@ -16,6 +17,11 @@ constexpr const char* kCustomTextID = "CustomText";
 
 float VolumeOf(KivoGameSettingsModuleType type) {
   return KivoGameSettingsController::GetModuleStatus(type) ? 1 : 0;
+}
+
+void ReleaseStarter() {
+  using Kivo::Starter2::KivoStarter;
+  if (KivoStarter::IsPresent()) KivoStarter::Instance()->Release();
 }
 
 }  // namespace
@@ -36,6 +42,7 @@ void KivoFrameworkHandler::Awake() {
 
 void KivoFrameworkHandler::Start() {
   KivoBase::Instance().LaunchUtilitiesAndModules();
+  ReleaseStarter();
   IntroSceneMessenger::FrameworksAreLoaded();
 }
 
@@ -57,6 +64,7 @@ void KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler() {
   }
   ApplyAudioSwitches();
   testModeActive = testMode.IsEnabled();
+  ReleaseStarter();
   IntroSceneMessenger::FrameworksAreLoaded();
 }
 
