@@ -161,6 +161,20 @@ TEST_F(AdPlaythrough, AnInterstitialFallsThroughTakesAllTouchesAndHandsTheGameBa
   EXPECT_EQ(Balls().size(), 2);
 }
 
+TEST_F(AdPlaythrough, TheKitchenOpensWithAnAdOfItsOwnAndThenCarriesBanners) {
+  ServeTheDemo();
+  OpenWithAds();
+  EnterTheShop();
+  ASSERT_TRUE(WaitUntil(CardIsUp));
+  game->Back();
+  ASSERT_TRUE(WaitForCustomer());
+  Tap(Tub(3));
+  ASSERT_TRUE(WaitUntil(CardIsUp));
+  game->Back();
+  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
+  EXPECT_TRUE(WaitUntil(BannerIsUp, 1));
+}
+
 TEST_F(AdPlaythrough, TheExampleLevelShowsTheSettingsAndCountsARewardByTouches) {
   ServeTheDemo();
   OpenWithAds("advertising");
