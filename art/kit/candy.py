@@ -2,7 +2,7 @@
 
 from .drawing import tag
 from .palette import BERRY, BUTTER, LEAF, LILAC, PLUM, SKY, WHITE, darker, lighter
-from .sticker import flat, oval, placed, rosette, shine, solid, stroke, within
+from .sticker import flat, heart, oval, placed, rosette, shine, slab, solid, stroke, within
 
 WAFER = "#f3b968"
 SPRINKLE_COLOURS = (WHITE, BUTTER, SKY, BERRY, LILAC)
@@ -66,3 +66,10 @@ def sprinkles(places):
         placed(stroke("M-4 0h8", SPRINKLE_COLOURS[i % len(SPRINKLE_COLOURS)], 4.6), *place)
         for i, place in enumerate(places)
     )
+
+
+def letter():
+    """An envelope sealed with a heart, 112 by 80 about the origin."""
+    folds = stroke("M-50 34L-12 0M50 34L12 0M-51 -34L0 10L51 -34", "#e0b98a", 3)
+    seal = placed(solid(heart(36), BERRY), y=7)
+    return solid(slab(0, 0, 112, 80, 12), "#fffaf0") + folds + seal

@@ -6,6 +6,8 @@
 #include "framework/advertising/kivo_advertisement.h"
 #include "framework/base/base_types.h"
 #include "framework/base/modules/kivo_base_game_proxy.h"
+#include "framework/crosspromotion/cp_loader.h"
+#include "framework/crosspromotion/crosspromotion_types.h"
 #include "framework/deploy/deploy_types.h"
 #include "framework/starter/starter_types.h"
 #include "game/game_types.h"
@@ -22,6 +24,7 @@ void RegisterModuleProxies() {
   using Kivo::Base::KivoBaseReflectionHelper;
   KivoBaseReflectionHelper::Register<Kivo::Advertisement::KivoAdvertisement>();
   KivoBaseReflectionHelper::Register<Kivo::Base::KivoBaseGameProxy>();
+  KivoBaseReflectionHelper::Register<Kivo::CrossPromotion::CPLoader>();
 }
 
 }  // namespace
@@ -46,5 +49,6 @@ void App::RegisterTypes() {
   RegisterBaseTypes();
   RegisterAdvertisingTypes();
   RegisterStarterTypes();
+  RegisterCrossPromotionTypes();
   RegisterGameTypes();
 }

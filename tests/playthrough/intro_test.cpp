@@ -27,7 +27,7 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr float kUntilTheWave = 5;
+constexpr float kUntilTheWave = 6;  // and until the parents' button has come in
 
 class IntroTest : public PlaythroughTest {
  protected:
@@ -85,7 +85,7 @@ TEST_F(IntroTest, StartAnswersOnlyAfterTheWaveAndNotUnderAnOverlay) {
   Open("start");
   game->Wait(4.5F);
   TapStart();
-  game->Wait(0.5F);
+  game->Wait(1.5F);
   KivoBaseGameProxy::SetIsModuleOnScreen(true);
   TapStart();
   EXPECT_FALSE(CustomLoader::IsLoading());

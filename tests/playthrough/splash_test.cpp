@@ -26,7 +26,7 @@ TEST_F(SplashTest, TheAppOpensOnTheVideoAndFadesIntoAnIntroThatLeadsToTheShop) {
       << "the video's edge shows against the background";
 
   ASSERT_TRUE(WaitUntil([] { return !KivoStarter::IsPresent(); }, 4));
-  game->Wait(4);
+  game->Wait(6);
   Tap(The<InputDetector>("StartButton"));
   EXPECT_TRUE(WaitUntil([] { return Levels::IsLoaded("icecreamlevel"); }));
 }

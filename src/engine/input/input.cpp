@@ -90,6 +90,8 @@ void Input::Capture(int fingerId) {
 
 void Input::SetMultiTouch(bool enabled) { multiTouch = enabled; }
 
+bool Input::IsMultiTouch() { return multiTouch; }
+
 bool Input::TakeBackPress() {
   if (!backPressed || backTaken) return false;
   backTaken = true;

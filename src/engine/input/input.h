@@ -31,6 +31,7 @@ void Capture(int fingerId);
 
 /// While off, a finger that comes down beside another is ignored.
 void SetMultiTouch(bool enabled);
+bool IsMultiTouch();
 
 /// True for the first caller in the frame in which Back went down, who then has that press alone:
 /// its release is not reported either.

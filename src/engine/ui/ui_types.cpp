@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -12,6 +13,7 @@
 void RegisterUiTypes() {
   ComponentTypes::Add<Canvas>("Canvas");
   ComponentTypes::Add<CanvasGroup>("CanvasGroup");
+  ComponentTypes::Add<HorizontalLayout>("HorizontalLayout");
   ComponentTypes::Add<RectTransform>("RectTransform");
   ComponentTypes::Add<ScrollView>("ScrollView");
   ComponentTypes::Add<UiButton>("UiButton");

@@ -4,9 +4,11 @@
 #include "framework/base/language/kivo_base_language_manager.h"
 #include "framework/base/settings/kivo_game_settings_controller.h"
 #include "framework/base/testmode/kivo_base_test_mode.h"
+#include "framework/crosspromotion/cp_controller.h"
 #include "framework/starter/kivo_starter.h"
 #include "game/shell/ads/ads_controller.h"
 #include "game/shell/bridge/intro_scene_messenger.h"
+#include "game/shell/save/icecream_save_data_manager.h"
 #include "toolkit/interaction/audio/audio_volume_control.h"
 
 using namespace Kivo::Base;
@@ -36,6 +38,10 @@ void KivoFrameworkHandler::Awake() {
       this, &KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler);
   KivoGameSettingsController::OnSettingsDataChangedWithType.Subscribe(this,
                                                                       OnSettingsDataChangedWithTypeHandler);
+  KivoGameSettingsController::EnableUIPanel(CPSettingsUIPanels::ResetGameUIPanel);
+  KivoGameSettingsController::OnSettingsGameResetProgress.Subscribe(this,
+                                                                    IcecreamSaveDataManager::ResetGameData);
+  IntroSceneMessenger::OnStartingGame.Subscribe(this, StartingGame);
   ApplyAudioSwitches();
   IntroSceneMessenger::OnReachedIntroScene.Subscribe(this, &KivoFrameworkHandler::ReachedIntroScene);
 }
@@ -67,6 +73,8 @@ void KivoFrameworkHandler::OnUtilitiesAndModulesLaunchedHandler() {
   ReleaseStarter();
   IntroSceneMessenger::FrameworksAreLoaded();
 }
+
+void KivoFrameworkHandler::StartingGame() { Kivo::CrossPromotion::CPController::AnimateCrossPromotionOut(); }
 
 void KivoFrameworkHandler::LoadedTranslations() {
   SetupCustomToggle();

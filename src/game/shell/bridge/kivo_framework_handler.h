@@ -6,7 +6,7 @@
 #include "framework/base/settings/kivo_game_settings_data.h"
 
 /// The game's bridge to the framework, for the whole run: it launches the modules, gives the settings their
-/// custom toggle, and makes the game's volumes follow the user's switches.
+/// custom toggle and their reset, and makes the game's volumes follow the user's switches.
 class KivoFrameworkHandler : public Component {
  public:
   static void Describe(Type<KivoFrameworkHandler>& type);
@@ -20,6 +20,7 @@ class KivoFrameworkHandler : public Component {
   void OnUtilitiesAndModulesLaunchedHandler();
   void StartTestMode(bool isActive) { testModeActive = isActive; }
 
+  static void StartingGame();
   static void LoadedTranslations();
   static void SetupCustomToggle();
   static std::string GetCustomToggleTranslation();

@@ -1,6 +1,7 @@
 #include "game/shell/intro/intro_scene.h"
 
 #include "framework/base/kivo_base.h"
+#include "framework/crosspromotion/cp_controller.h"
 #include "game/shell/intro/intro_back_ground.h"
 #include "game/shell/intro/intro_start_screen.h"
 #include "game/shell/save/reset_button.h"
@@ -11,6 +12,7 @@
 #include "toolkit/interaction/touch/input_detector.h"
 
 using Kivo::Base::KivoBase;
+using Kivo::CrossPromotion::CPController;
 
 namespace {
 
@@ -49,6 +51,7 @@ void IntroScene::InitializeScene() {
   } else {
     startScreen->DisableStartScreen();
   }
+  if (!std::exchange(isFirstRun, false)) CPController::ShowCrossPromotionInstant();
 }
 
 void IntroScene::FocusCamera() { CameraHelper::MoveCamera(*Camera::Main(), *focusCamera, kFocusTime); }
@@ -58,6 +61,7 @@ void IntroScene::PlayBusComeSound() { SoundManager::PlayOneShot("buscome"); }
 void IntroScene::OnTumboWave() {
   EnableStartButton();
   OnTumboWaveHandle.Raise();
+  if (!KivoBase::IsOnScreen()) CPController::AnimateCrossPromotionIn();
 }
 
 void IntroScene::EnableStartButton() {
@@ -66,6 +70,7 @@ void IntroScene::EnableStartButton() {
 
 void IntroScene::OnStartButtonTouch() {
   if (KivoBase::IsOnScreen()) return;
+  CPController::AnimateCrossPromotionOut();
   OnStartButtonHandle.Raise();
   SoundManager::Stop("music", SoundManager::kAnyDictionary, kMusicFadeOutTime);
   SceneStepManager::GoToScene(SceneType::IcecreamScene, 0);

@@ -25,6 +25,8 @@ class IntroScene : public GameScene {
   void EnableStartButton();
   void OnStartButtonTouch();
 
+  static inline bool isFirstRun = true;  // the title screen has not been entered yet
+
   Ref<Camera> focusCamera;
   float focusDelay = 0;     // seconds
   float busSoundDelay = 0;  // seconds

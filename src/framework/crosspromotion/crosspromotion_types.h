@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets levels and templates name this library's components.
+void RegisterCrossPromotionTypes();
