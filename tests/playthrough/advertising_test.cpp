@@ -11,6 +11,8 @@
 #include "framework/advertising/kivo_advertisement.h"
 #include "framework/advertising/settings/kivo_advertisement_settings.h"
 #include "framework/base/kivo_base.h"
+#include "framework/crosspromotion/cp_manager.h"
+#include "framework/crosspromotion/pages/cp_tweener_in_out.h"
 #include "game/shell/ads/ads_controller.h"
 #include "game/shell/ui/page_helper_point.h"
 #include "game/shell/ui/ui_button.h"
@@ -24,6 +26,8 @@
 using Kivo::Advertisement::KivoAdvertisement;
 using Kivo::Advertisement::KivoAdvertisementSettings;
 using Kivo::Base::KivoBase;
+using Kivo::CrossPromotion::CPManager;
+using Kivo::CrossPromotion::CPTweenerInOut;
 
 namespace {
 
@@ -38,10 +42,11 @@ class AdPlaythrough : public ShopPlaythrough {
     backend.Serve({Files::Read(Folders::Assets() + "/../examples/backend/remote_settings.json").value()});
   }
 
-  /// Opens a level and waits until the module has its settings, and they say that ads are on.
+  /// Opens a level and waits until the launch is complete and the module's settings say that ads are on.
   void OpenWithAds(std::string level = "start") {
     Open(std::move(level));
-    ASSERT_TRUE(Eventually([] { return Ads().AdvertisementEnabled(); }, [this] { game->RunFrame(); }));
+    const auto isReady = [] { return CPManager::IsAllModuleLoaded() && Ads().AdvertisementEnabled(); };
+    ASSERT_TRUE(Eventually(isReady, [this] { game->RunFrame(); }));
   }
 
   void EnterTheShop() {
@@ -255,10 +260,13 @@ TEST_P(AdChaos, NeverLeavesAControllerStuckOrTheGameBlocked) {
     game->Wait(Pick({0.F, 0.02F, 0.1F, 0.5F, 3.F}));
     ASSERT_EQ(Time::Scale() == 0, Scene::Find<SampleAdCard>() != nullptr) << step;
     ASSERT_LE(Scene::FindAll<SampleAd>().size(), (adFree ? 0 : 1) + (CardIsUp() ? 1 : 0)) << step;
-    if (KivoBase::IsOnScreen() && !CardIsUp()) {
+    const bool titleButtonsAreLeaving = Scene::Find<CPTweenerInOut>() != nullptr;
+    if (KivoBase::IsOnScreen() && !CardIsUp() && !titleButtonsAreLeaving) {
       ASSERT_TRUE(WaitUntil([] { return CardIsUp() || !KivoBase::IsOnScreen(); }, 0.05F)) << step;
     }
   }
+
+  ASSERT_EQ(Scene::Find<CPTweenerInOut>(), nullptr);
 
   // Nothing is dropped or reset here: once the networks behave, both formats must come back by themselves.
   for (const char* network : kNetworks) backend.SetOutcomes(network, "Fill");
