@@ -3,12 +3,13 @@
 import io
 import json
 import subprocess
+from enum import Enum
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
 
-from . import resource_path
+from . import ASSETS, resource_path
 
 
 def draw(body, width, height=None, view=None):
@@ -64,12 +65,21 @@ def save_texture(name, image):
     bleed(image).save(resource_path(name, ".png"), optimize=True)
 
 
-def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4):
-    """Packs {sprite name: image} into the collection sprites/NAME and its texture, texture/sprites/NAME.
+class Atlas(Enum):
+    """Where a collection's texture goes, below assets/. All but the first need a level's `SpriteTextureLoader`."""
+
+    WITH_COLLECTION = "resources/texture/sprites/{}.png"
+    WITH_LEVEL = "resources/binaryatlases/sprites/{}.png"
+    AS_BYTES = "resources/binaryatlases/sprites/{}.bytes"
+    STREAMED = "streaming/binaryatlases/sprites/{}.bytes"
+
+
+def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, home=Atlas.WITH_COLLECTION):
+    """Packs {sprite name: image} into the collection sprites/NAME and its texture.
 
     `pivots` maps sprite names to (x, y) from the bottom left, 0 to 1; the default is the centre.
     """
-    size, corners = _pack({key: (image.width, image.height) for key, image in sprites.items()}, padding)
+    size, corners = pack({key: (image.width, image.height) for key, image in sprites.items()}, padding)
     atlas = Image.new("RGBA", size)
     lines = []
     for key, image in sprites.items():
@@ -77,13 +87,15 @@ def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4):
         atlas.paste(image, (x, size[1] - y - image.height))
         entry = {"rect": [x, y, *image.size], "pivot": (pivots or {}).get(key, (0.5, 0.5))}
         lines.append(f'    "{key}": {json.dumps(entry)}')
-    texture = f"texture/sprites/{name}"
-    save_texture(texture, atlas)
-    head = f'{{\n  "texture": "{texture}",\n  "pixelsPerUnit": {pixels_per_unit},\n  "sprites": {{\n'
+    path = ASSETS / home.value.format(name)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    bleed(atlas).save(path, "PNG", optimize=True)
+    source = f'"texture": "texture/sprites/{name}"' if home is Atlas.WITH_COLLECTION else f'"size": {list(size)}'
+    head = f'{{\n  {source},\n  "pixelsPerUnit": {pixels_per_unit},\n  "sprites": {{\n'
     resource_path(f"sprites/{name}", ".sprites.json").write_text(head + ",\n".join(lines) + "\n  }\n}\n")
 
 
-def _pack(sizes, padding):
+def pack(sizes, padding):
     """Shelves the rectangles, tallest first, in the narrowest power-of-two width that is no taller than wide."""
     width = 1 << (max(w for w, _ in sizes.values()) + 2 * padding - 1).bit_length()
     while True:

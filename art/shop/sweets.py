@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit import curves
-from kit.drawing import draw, path_data, save_sprites
+from kit.drawing import Atlas, draw, path_data, save_sprites
 from kit.palette import CHOCOLATE, CREAM, LEAF, WHITE, WOOD, darker, lighter
 from kit.sticker import flat, heart, oval, placed, rod, shine, slab, solid, star, stroke, within
 
@@ -213,5 +213,5 @@ def _sprites(families, prefix, size):
 def make():
     # A piece's pivot is what touches the scoop, so flags are planted by their poles.
     poles = {f"flag{number}": (0.32, 0.28) for number in range(1, 6)} | {"flag3": (0.5, 0.28)}
-    save_sprites("decorations", _sprites(DECORATIONS, "", 160), pixels_per_unit=320, pivots=poles)
-    save_sprites("sprinkles", _sprites(SPRINKLES, "sprinkle", 72), pixels_per_unit=100)
+    save_sprites("decorations", _sprites(DECORATIONS, "", 160), pixels_per_unit=320, pivots=poles, home=Atlas.WITH_LEVEL)
+    save_sprites("sprinkles", _sprites(SPRINKLES, "sprinkle", 72), pixels_per_unit=100, home=Atlas.WITH_LEVEL)

@@ -16,6 +16,7 @@
 #include "platform/remote_settings.h"
 #include "platform/web_view/web_view_types.h"
 #include "toolkit/interaction/interaction_types.h"
+#include "toolkit/media/media_types.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void App::RegisterTypes() {
   RegisterWebViewTypes();
   RegisterPlatformTypes();
   RegisterInteractionTypes();
+  RegisterMediaTypes();
   RegisterDeployTypes();
   RegisterBaseTypes();
   RegisterAdvertisingTypes();

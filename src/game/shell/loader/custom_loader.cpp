@@ -5,6 +5,7 @@
 #include "engine/scene/levels.h"
 #include "toolkit/interaction/animation/animation_helper.h"
 #include "toolkit/interaction/audio/music_manager.h"
+#include "toolkit/media/atlas/sprite_texture_loader.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ Routine CustomLoader::ChangeLevel() {
 
   state = State::LoadingAtlases;
   co_await NextFrame();
+  co_await SpriteTextureLoader::WaitForAll(&externalLoadCompleteCheck);
 
   state = State::AnimatingOut;
   AnimationHelper::SetPlaySpeed(*Get<Animation>(), 1);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the media toolkit's components known to levels and templates.
+void RegisterMediaTypes();
