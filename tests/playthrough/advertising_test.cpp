@@ -22,6 +22,7 @@
 #include "playthrough/shop_playthrough.h"
 #include "support/ad_backend.h"
 #include "toolkit/interaction/touch/input_detector.h"
+#include "toolkit/media/loader/loader.h"
 
 using Kivo::Advertisement::KivoAdvertisement;
 using Kivo::Advertisement::KivoAdvertisementSettings;
@@ -182,7 +183,10 @@ TEST_F(AdPlaythrough, TheKitchenOpensWithAnAdOfItsOwnAndThenCarriesBanners) {
 
 TEST_F(AdPlaythrough, TheExampleLevelShowsTheSettingsAndCountsARewardByTouches) {
   ServeTheDemo();
-  OpenWithAds("advertising");
+  Open("allexamples");
+  Tap(The<InputDetector>("advertising"));
+  ASSERT_TRUE(WaitUntil([] { return !Loader::IsLoading(); }));
+  ASSERT_TRUE(Eventually([] { return Ads().AdvertisementEnabled(); }, [this] { game->RunFrame(); }));
   game->Wait(0.5F);
   EXPECT_EQ(The<UiText>("Priority").text,
             "Interstitial SDK Priority:\n\n1. AdMob\n2. VideoAds\n3. SuperAwesome\n");
@@ -198,6 +202,13 @@ TEST_F(AdPlaythrough, TheExampleLevelShowsTheSettingsAndCountsARewardByTouches) 
   TapUi("ShowBanner");
   EXPECT_TRUE(BannerIsUp());
   TapUi("HideBanner");
+  EXPECT_FALSE(BannerIsUp());
+
+  TapUi("RequestBanner");
+  TapUi("ShowBanner");
+  ASSERT_TRUE(BannerIsUp());
+  Tap(The<InputDetector>("ToMenu"));
+  EXPECT_TRUE(WaitUntil([] { return Scene::FindObject("Menu") != nullptr; }));
   EXPECT_FALSE(BannerIsUp());
 }
 

@@ -1,16 +1,14 @@
-#include "engine/core/missing.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "playthrough/playthrough_test.h"
+#include "playthrough/examples_playthrough.h"
 #include "toolkit/interaction/audio/audio_pool.h"
+#include "toolkit/interaction/audio/audio_volume_control.h"
 #include "toolkit/interaction/steps/game_step_manager.h"
 #include "toolkit/interaction/touch/drag_rotate.h"
 
-class InteractionExamples : public PlaythroughTest {
+class InteractionExamples : public ExamplesPlaythrough {
  protected:
-  void TearDown() override { EXPECT_THAT(Missing::Names(), testing::IsEmpty()); }
-
   static SceneObject& Object(std::string_view path) {
     if (SceneObject* object = Scene::FindObject(path)) return *object;
     throw std::out_of_range(std::string(path));
@@ -28,8 +26,32 @@ class InteractionExamples : public PlaythroughTest {
   }
 };
 
+TEST_F(InteractionExamples, TheFlungBallCoastsToRestWhileTheStarBobsAndTheTunesCrossFade) {
+  Enter("drag");
+  game->Wait(3.5F);
+  const Ref<AudioVolumeControl> firstTune = &The<AudioVolumeControl>();
+  const float starHeight = Object("Star").Position().y;
+
+  const Vec2 grip = PointOf(The<InputDetector>("Ball"));
+  Swipe(grip, grip + Vec2(0.1F, 0), 0.25F);
+  const float released = Object("Ball").Position().x;
+  EXPECT_GT(released, 0.5F);
+  game->Wait(1.25F);
+  const Vec3 rest = Object("Ball").Position();
+  EXPECT_GT(rest.x, released + 0.2F);
+  EXPECT_NE(Object("Star").Position().y, starHeight);
+  const auto tunes = Scene::FindAll<AudioVolumeControl>();
+  ASSERT_EQ(tunes.size(), 2);
+  for (const auto* tune : tunes) EXPECT_NEAR(tune->GetRelativeVolume(), 0.5F, 0.05F);
+
+  game->Wait(2);
+  EXPECT_EQ(Object("Ball").Position(), rest);
+  EXPECT_FALSE(firstTune);
+  EXPECT_EQ(The<AudioVolumeControl>().GetRelativeVolume(), 1);
+}
+
 TEST_F(InteractionExamples, WheelsTurnAndDonutsStayOnTheirTrays) {
-  Open("dragrotate");
+  Enter("dragrotate");
   Wind("Knob");
   EXPECT_EQ(The<DragRotate>("Knob").AccumulatedAngle(), -120);
   Wind("Wheel");
@@ -51,7 +73,7 @@ TEST_F(InteractionExamples, WheelsTurnAndDonutsStayOnTheirTrays) {
 }
 
 TEST_F(InteractionExamples, TapsStopTheToysAndTossTheBall) {
-  Open("scenecomponents");
+  Enter("scenecomponents");
   for (const char* toy : {"Star", "Sails"}) {
     const auto moves = [&] {
       const Mat4 before = Object(toy).WorldMatrix();
@@ -73,7 +95,7 @@ TEST_F(InteractionExamples, TapsStopTheToysAndTossTheBall) {
 }
 
 TEST_F(InteractionExamples, BellsRingFromThePoolAndTheStarOvershootsItsWayToATouch) {
-  Open("audiopool");
+  Enter("audiopool");
   for (int i = 0; i < 5; ++i) Tap(The<InputDetector>("Bell1"));
   Tap(The<InputDetector>("Bell5"));
   const auto sources = The<AudioPool>().GetAllInChildren<AudioSource>();
@@ -88,7 +110,7 @@ TEST_F(InteractionExamples, BellsRingFromThePoolAndTheStarOvershootsItsWayToATou
 }
 
 TEST_F(InteractionExamples, DonutsAreSwipedIntoViewAndDroppedInTheDishOrReturn) {
-  Open("swipelist");
+  Enter("swipelist");
   const auto liesInDish = [&](std::string_view donut) {
     game->Wait(2);
     return !Object(donut).Parent() && glm::distance(Object(donut).Position(), Object("Dish").Position()) < 3;
@@ -114,7 +136,7 @@ TEST_F(InteractionExamples, DonutsAreSwipedIntoViewAndDroppedInTheDishOrReturn) 
 }
 
 TEST_F(InteractionExamples, TheButtonWalksTheCameraThroughItsSteps) {
-  Open("camerasteps");
+  Enter("camerasteps");
   for (const char* step : {"AtPig", "AtHippo", "AtCow", "Above"}) {
     Tap(The<InputDetector>("Next"));
     game->Wait(1.6F);

@@ -11,6 +11,7 @@
 #include "game/shell/ui/in_game_ui.h"
 #include "support/engine_test.h"
 #include "toolkit/interaction/interaction_types.h"
+#include "toolkit/media/media_types.h"
 
 using enum SceneType;
 using testing::Contains;
@@ -35,6 +36,7 @@ class StepsTest : public EngineTest {
  protected:
   StepsTest() {
     RegisterInteractionTypes();
+    RegisterMediaTypes();
     RegisterGameTypes();
     ComponentTypes::Add<NotingStep>("NotingStep");
     Place(R"([
@@ -114,6 +116,21 @@ TEST_F(StepsTest, ALoadRaisesItsEventsInOrder) {
   EXPECT_EQ(progress.back(), 1);
   EXPECT_EQ(Levels::ActiveName(), "flavours");
   EXPECT_FALSE(Scene::Find<CustomLoader>() || SceneStepManager::GetSceneByType(MakeIcecreamScene));
+}
+
+TEST_F(StepsTest, TheExternalCheckHoldsTheCurtainOnlyInALevelWithATextureLoader) {
+  bool ready = false;
+  CustomLoader::externalLoadCompleteCheck = [&] { return ready; };
+  CustomLoader::LoadScene("empty");
+  RunFor(2);
+  EXPECT_FALSE(CustomLoader::IsLoading());
+
+  CustomLoader::LoadScene("atlases");
+  RunFor(3);
+  EXPECT_TRUE(CustomLoader::IsLoading());
+  ready = true;
+  RunFor(1);
+  EXPECT_FALSE(CustomLoader::IsLoading());
 }
 
 TEST_F(StepsTest, TheBlenderFillsAndShakesOnTheWayToTheKitchen) {

@@ -23,6 +23,7 @@ class KivoAdvertisementExample : public Component {
 
  private:
   void Awake() override;
+  void OnDestroy() override { HideBanner(); }
   void OnModulesLaunched();
   void ShowSettings(bool adsEnabled);
   void ShowHasAdToPlay(bool hasAd);

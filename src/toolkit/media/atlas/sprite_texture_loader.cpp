@@ -39,7 +39,8 @@ void SpriteTextureLoader::AddLoad(const SpriteCollection* collection, bool perma
 
 void SpriteTextureLoader::Start() {
   for (const auto& entry : collectionsToLoad) AddLoad(entry.get(), false, Lists(readableCollections, entry));
-  for (const auto& entry : permanentCollections) AddLoad(entry.get(), true, Lists(readableCollections, entry));
+  for (const auto& entry : permanentCollections)
+    AddLoad(entry.get(), true, Lists(readableCollections, entry));
 }
 
 void SpriteTextureLoader::OnDestroy() {

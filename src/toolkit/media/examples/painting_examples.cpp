@@ -37,7 +37,8 @@ void DrawImageButton::Describe(Type<DrawImageButton>& type) {
 
 void DrawImageButton::HandleTouch() {
   using enum LineDrawing::InputMode;
-  if (auto* lineDrawing = Scene::Find<LineDrawing>()) lineDrawing->inputMode = alphaDraw ? DrawImageAlpha : DrawImage;
+  if (auto* lineDrawing = Scene::Find<LineDrawing>())
+    lineDrawing->inputMode = alphaDraw ? DrawImageAlpha : DrawImage;
 }
 
 void DrawLineButton::Describe(Type<DrawLineButton>& type) {

@@ -12,9 +12,16 @@
 /// covered, where it is held, and `OnAnimatedOut` when the screen is free again.
 class Loader : public Component {
  public:
-  enum class State { AnimatingIn, LoadingEmpty, LoadingScene, LoadingAtlases, LoadingAdditional, AnimatingOut };
-  BOOST_DESCRIBE_NESTED_ENUM(State, AnimatingIn, LoadingEmpty, LoadingScene, LoadingAtlases, LoadingAdditional,
-                             AnimatingOut)
+  enum class State {
+    AnimatingIn,
+    LoadingEmpty,
+    LoadingScene,
+    LoadingAtlases,
+    LoadingAdditional,
+    AnimatingOut
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(State, AnimatingIn, LoadingEmpty, LoadingScene, LoadingAtlases,
+                             LoadingAdditional, AnimatingOut)
   using ExternalLoadCompleteCheck = std::function<bool()>;
 
   static void Describe(Type<Loader>& type);

@@ -26,8 +26,8 @@ void LineDrawing::CheckParts() const {
 
 void LineDrawing::Awake() {
   Get<Painting3D>()->enableRestoring = useRestoring;
-  Get<Renderer>()->SharedMaterial()->SetMainTexture(
-      std::make_shared<Texture>(texture->Pixels().Converted(PixelFormat::Rgba), TextureOptions{.readable = true}));
+  Get<Renderer>()->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(
+      texture->Pixels().Converted(PixelFormat::Rgba), TextureOptions{.readable = true}));
 }
 
 void LineDrawing::Start() {

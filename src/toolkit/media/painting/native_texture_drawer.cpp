@@ -22,8 +22,8 @@ Color32 Truncated(Color color) {
 }
 
 std::shared_ptr<Texture> NewTarget(int width, int height) {
-  const auto target = std::make_shared<Texture>(Image(width, height, PixelFormat::Alpha),
-                                                TextureOptions{.readable = true});
+  const auto target =
+      std::make_shared<Texture>(Image(width, height, PixelFormat::Alpha), TextureOptions{.readable = true});
   target->SetName("painting");
   return target;
 }
@@ -90,7 +90,8 @@ void NativeTextureDrawer::SetTextureSize(int width, int height, Color color) {
 }
 
 void NativeTextureDrawer::SetStamp(std::shared_ptr<Texture> texture) {
-  stamp = texture ? std::move(texture) : std::make_shared<Texture>(Image(1, 1), TextureOptions{.readable = true});
+  stamp =
+      texture ? std::move(texture) : std::make_shared<Texture>(Image(1, 1), TextureOptions{.readable = true});
   updateStamp = true;
 }
 
@@ -155,8 +156,11 @@ void NativeTextureDrawer::DrawImage(Vec2 position, std::shared_ptr<Texture> text
 }
 
 void NativeTextureDrawer::ReplaceDrawImage(Vec2 position, std::shared_ptr<Texture> texture) {
-  imageQueue.push_back(
-      {.texture = std::move(texture), .position = position, .replace = true, .drawOnEmpty = true, .modifyAlpha = true});
+  imageQueue.push_back({.texture = std::move(texture),
+                        .position = position,
+                        .replace = true,
+                        .drawOnEmpty = true,
+                        .modifyAlpha = true});
 }
 
 void NativeTextureDrawer::CutOutImage(Vec2 position, std::shared_ptr<Texture> texture) {
@@ -171,7 +175,8 @@ void NativeTextureDrawer::Flush() {
 
   ++flushCount;
   lastClearedPixels = 0;
-  for (const Line& line : lineQueue) lastClearedPixels += IsNative() ? DrawNatively(line) : DrawInSoftware(line);
+  for (const Line& line : lineQueue)
+    lastClearedPixels += IsNative() ? DrawNatively(line) : DrawInSoftware(line);
   for (const ImageJob& image : imageQueue) Draw(image);
   lineQueue.clear();
   imageQueue.clear();
@@ -213,7 +218,8 @@ void NativeTextureDrawer::EnableTarget() {
 int NativeTextureDrawer::DrawNatively(const Line& line) {
   const glm::ivec2 from(line.start);
   const glm::ivec2 to(line.end);
-  if (line.cutOut) return Plugin::drawCutOutLine(from.x, from.y, to.x, to.y, line.numStamps, line.cutoutTreshold);
+  if (line.cutOut)
+    return Plugin::drawCutOutLine(from.x, from.y, to.x, to.y, line.numStamps, line.cutoutTreshold);
   if (line.restore) {
     Plugin::drawRestoreLine(from.x, from.y, to.x, to.y, line.numStamps);
   } else {
@@ -245,6 +251,7 @@ void NativeTextureDrawer::Draw(const ImageJob& image) {
     Plugin::drawImage(pixels.Bytes().data(), area.x, area.y, area.width, area.height, image.replace,
                       image.drawOnEmpty, image.modifyAlpha, image.cutout);
   } else {
-    Software::drawImage(pixels.Bytes(), area, {image.replace, image.cutout, image.drawOnEmpty, image.multiplyColor});
+    Software::drawImage(pixels.Bytes(), area,
+                        {image.replace, image.cutout, image.drawOnEmpty, image.multiplyColor});
   }
 }

@@ -35,7 +35,7 @@ void Painting3D::Update() {
 
   const std::shared_ptr<Texture> shown = material->MainTexture();
   if (shown && shown == switchToNativeTextureFor) {
-    ShowTarget();
+    if (drawer->FlushCount() > flushesAtTakeOver) ShowTarget();
   } else if (shown && shown != drawer->GetTexture()) {
     TakeOver(shown);
   }
@@ -47,6 +47,7 @@ void Painting3D::TakeOver(const std::shared_ptr<Texture>& picture) {
   drawer->ReplaceDrawImage({0, 0}, picture);
   drawer->SetRestoreTexture(enableRestoring ? picture : nullptr);
   switchToNativeTextureFor = picture;
+  flushesAtTakeOver = drawer->FlushCount();
 }
 
 void Painting3D::ShowTarget() {
@@ -56,7 +57,9 @@ void Painting3D::ShowTarget() {
 
 NativeTextureDrawer* Painting3D::Drawer() const { return drawer; }
 
-int Painting3D::GetLastAmountClearedPixels() const { return drawer ? drawer->GetLastAmountClearedPixels() : 0; }
+int Painting3D::GetLastAmountClearedPixels() const {
+  return drawer ? drawer->GetLastAmountClearedPixels() : 0;
+}
 
 Camera* Painting3D::DetermineCamera() const {
   if (overrideCamera) return overrideCamera;
@@ -129,8 +132,8 @@ void Painting3D::LineToTexel(Vec3 texel) {
 
 void Painting3D::LineToTexel(Vec3 texel, Color multiplyColorA, Color multiplyColorB) {
   if (!drawer) return;
-  drawer->DrawLine(Advance(texel), texel, cutOutMode, drawOnEmpty, modifyAlpha, multiplyColorA, multiplyColorB,
-                   cutoutTreshold);
+  drawer->DrawLine(Advance(texel), texel, cutOutMode, drawOnEmpty, modifyAlpha, multiplyColorA,
+                   multiplyColorB, cutoutTreshold);
 }
 
 void Painting3D::RestoreLineToTexel(Vec3 texel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -11,7 +12,8 @@ class NativeTextureDrawer;
 
 /// Paints on its object, through a `NativeTextureDrawer` there, which it adds if need be. Whatever readable
 /// picture is put on the material is copied into the drawer's target, which is then shown in its place. World
-/// points are mapped by a ray from the camera onto the object's `MeshCollider`. Before its start it draws nothing.
+/// points are mapped by a ray from the camera onto the object's `MeshCollider`. Before its start it draws
+/// nothing.
 class Painting3D : public Component {
  public:
   static void Describe(Type<Painting3D>& type);
@@ -69,6 +71,7 @@ class Painting3D : public Component {
   std::shared_ptr<Texture> oldStamp;
   /// The picture being taken over, which stays on show until the target holds it.
   std::shared_ptr<Texture> switchToNativeTextureFor;
+  std::uint64_t flushesAtTakeOver = 0;
   Vec3 lastPoint{0};
   bool lastLinePointOutside = true;
 };

@@ -31,7 +31,9 @@ int stampWidth = 0;
 int stampHeight = 0;
 Limits bounds;
 
-Channels ChannelsOf(Color32 c) { return __builtin_convertvector(WholeChannels{c.r, c.g, c.b, c.a}, Channels); }
+Channels ChannelsOf(Color32 c) {
+  return __builtin_convertvector(WholeChannels{c.r, c.g, c.b, c.a}, Channels);
+}
 Channels FactorsOf(Color c) { return Channels{c.r, c.g, c.b, c.a}; }
 
 Color32 Truncated(Channels value) {
@@ -74,10 +76,13 @@ void ChangeTexels(const PixelRect& area, const Limits& limits, Change change) {
 }
 
 std::vector<PixelRect> GetLinePoints(const Stamps& line) {
-  const auto along = [&](int start, int end, int i) { return int(start + float(end - start) / line.amount * i); };
+  const auto along = [&](int start, int end, int i) {
+    return int(start + float(end - start) / line.amount * i);
+  };
   std::vector<PixelRect> places;
   for (int i = 0; i < line.amount; ++i) {
-    places.push_back({along(line.startX, line.endX, i), along(line.startY, line.endY, i), stampWidth, stampHeight});
+    places.push_back(
+        {along(line.startX, line.endX, i), along(line.startY, line.endY, i), stampWidth, stampHeight});
   }
   return places;
 }
@@ -111,8 +116,8 @@ void setDrawingBounds(int leftBound, int bottomBound, int rightBound, int topBou
   bounds = {leftBound, bottomBound, rightBound, topBound};
 }
 
-void drawLine(const Stamps& line, bool drawOnEmpty, bool modifyAlpha, Color multiplyColorA, Color multiplyColorB,
-              bool useMultiplyColor) {
+void drawLine(const Stamps& line, bool drawOnEmpty, bool modifyAlpha, Color multiplyColorA,
+              Color multiplyColorB, bool useMultiplyColor) {
   if (!target) return;
   int stamped = 0;
   for (const PixelRect& place : GetLinePoints(line)) {

@@ -13,7 +13,8 @@ namespace PCTestTextureDrawing {
 
 using Pixels = std::span<const uint8_t>;
 
-/// A line of `amount` stamps, by their bottom left texels. The end is not stamped: the next line starts there.
+/// A line of `amount` stamps, by their bottom left texels. The end is not stamped: the next line starts
+/// there.
 struct Stamps {
   int startX = 0, startY = 0, endX = 0, endY = 0;
   int amount = 1;
@@ -42,8 +43,8 @@ void setDrawingBounds(int leftBound, int bottomBound, int rightBound, int topBou
 
 /// Blends the stamp in. With `useMultiplyColor` it is tinted from A towards B along the line. With
 /// `modifyAlpha` its alpha is added, to fully transparent texels only with `drawOnEmpty`.
-void drawLine(const Stamps& line, bool drawOnEmpty, bool modifyAlpha, Color multiplyColorA, Color multiplyColorB,
-              bool useMultiplyColor);
+void drawLine(const Stamps& line, bool drawOnEmpty, bool modifyAlpha, Color multiplyColorA,
+              Color multiplyColorB, bool useMultiplyColor);
 /// Blends the restore picture in, by the stamp's alpha.
 void drawRestoreLine(const Stamps& line);
 /// Takes the stamp's alpha away, down to the threshold (0 to 255). Gives how many texels have reached it.

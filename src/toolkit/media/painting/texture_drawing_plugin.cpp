@@ -16,7 +16,9 @@ int lastHandle = 0;
 std::shared_ptr<Texture> canvas;  // never drawn itself
 std::weak_ptr<Texture> bound;
 
-Software::Pixels Buffer(const uint8_t* bytes, int width, int height) { return {bytes, size_t(4) * width * height}; }
+Software::Pixels Buffer(const uint8_t* bytes, int width, int height) {
+  return {bytes, size_t(4) * width * height};
+}
 
 std::shared_ptr<Texture> Readable(Image image) {
   return std::make_shared<Texture>(std::move(image), TextureOptions{.readable = true});
@@ -49,8 +51,8 @@ void setStamp(const uint8_t* stampBytes, int stampWidth, int stampHeight) {
   Software::setStamp(Buffer(stampBytes, stampWidth, stampHeight), stampWidth, stampHeight);
 }
 
-void drawLine(int startX, int startY, int endX, int endY, int amount, int drawOnEmpty, int modifyAlpha, Color32 a,
-              Color32 b, int useMultiplyColor) {
+void drawLine(int startX, int startY, int endX, int endY, int amount, int drawOnEmpty, int modifyAlpha,
+              Color32 a, Color32 b, int useMultiplyColor) {
   Software::drawLine({startX, startY, endX, endY, amount}, drawOnEmpty, modifyAlpha, a.ToColor(), b.ToColor(),
                      useMultiplyColor);
   ShowCanvas();

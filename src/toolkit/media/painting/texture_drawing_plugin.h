@@ -18,8 +18,8 @@ int NativeHandleOf(const std::shared_ptr<Texture>& texture);
 void enableTextureDrawing(int texId, int width, int height, int r, int g, int b, int a);
 void disableTextureDrawing();
 void setStamp(const uint8_t* stampBytes, int stampWidth, int stampHeight);
-void drawLine(int startX, int startY, int endX, int endY, int amount, int drawOnEmpty, int modifyAlpha, Color32 a,
-              Color32 b, int useMultiplyColor);
+void drawLine(int startX, int startY, int endX, int endY, int amount, int drawOnEmpty, int modifyAlpha,
+              Color32 a, Color32 b, int useMultiplyColor);
 void drawRestoreLine(int startX, int startY, int endX, int endY, int amount);
 /// Gives how many texels it cleared.
 int drawCutOutLine(int startX, int startY, int endX, int endY, int amount, int cutoutTreshold);

@@ -100,7 +100,8 @@ void MultiFontTextMesh::FillTextData() {
 
   for (const char32_t code : CodePoints(wrappedText).substr(0, Capacity())) {
     if (const Char found = GetChar(code)) {
-      for (const uint32_t corner : {0, 1, 3, 2, 0, 3}) triangleLists[found.fontIndex].push_back(next + corner);
+      for (const uint32_t corner : {0, 1, 3, 2, 0, 3})
+        triangleLists[found.fontIndex].push_back(next + corner);
       if (code == '\n') {
         endLine();
       } else {
@@ -115,7 +116,9 @@ void MultiFontTextMesh::FillTextData() {
 
 void MultiFontTextMesh::PlaceQuad(std::span<Vertex> quad, const SpriteFont::Glyph& glyph, Vec2 pen) const {
   for (int corner = 0; corner < 4; ++corner) {
-    const auto pick = [corner](Vec2 a, Vec2 b) { return Vec2(corner % 2 ? b.x : a.x, corner / 2 ? b.y : a.y); };
+    const auto pick = [corner](Vec2 a, Vec2 b) {
+      return Vec2(corner % 2 ? b.x : a.x, corner / 2 ? b.y : a.y);
+    };
     quad[corner].position = Vec3(pen + pick(glyph.p0, glyph.p1) * Vec2(scale), 0);
     quad[corner].uv = pick(glyph.uv0, glyph.uv1);
   }

@@ -38,7 +38,8 @@ std::shared_ptr<SpriteFont> SpriteFont::Read(const Data& data) {
   for (const auto& [key, glyph] : data["glyphs"].Members()) {
     const std::u32string code = CodePoints(key);
     if (code.size() != 1) throw ContentError("\"{}\" is not one character", key);
-    font->glyphs[code[0]] = Within(key, [&] { return ReadGlyph(glyph, texture->Size(), font->pixelsPerUnit); });
+    font->glyphs[code[0]] =
+        Within(key, [&] { return ReadGlyph(glyph, texture->Size(), font->pixelsPerUnit); });
   }
   return font;
 }

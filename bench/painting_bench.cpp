@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/render/rendering.h"
+#include "platform/folders.h"
+#include "platform/gl_window.h"
+#include "support/temporary_folder.h"
+#include "toolkit/media/painting/pc_test_texture_drawing.h"
+
+namespace {
+
+namespace Drawing = PCTestTextureDrawing;
+
+/// A frame of finger painting: 20 tinted, half transparent stamps of 64x64 into 1024x1024, and the upload.
+/// The stroke is diagonal and covers the argument's number of texels along each axis.
+void PaintAFrame(benchmark::State& state) {
+  const TemporaryFolder data;
+  const Engine engine({Folders::Assets(), "", data.Path()});
+  GlWindow::DrawOffscreen();
+  Rendering::DrawFrame();
+
+  const auto target = std::make_shared<Texture>(Image(), TextureOptions{.readable = true});
+  Drawing::enableTextureDrawing(target, 1024, 1024, {90, 60, 40, 255});
+  Drawing::setStamp(Image(64, 64, PixelFormat::Rgba, {255, 255, 255, 128}).Bytes(), 64, 64);
+  target->Bind(0, TextureWrap::Clamp);
+  const int end = 100 + int(state.range());
+  for (auto _ : state) {
+    Drawing::drawLine({100, 100, end, end, 20}, false, true, Color{1, 0, 0}, Color{0, 0, 1}, true);
+    target->Bind(0, TextureWrap::Clamp);
+    Rendering::Finish();
+  }
+  Drawing::disableTextureDrawing();
+}
+BENCHMARK(PaintAFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
