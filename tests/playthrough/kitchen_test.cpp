@@ -181,6 +181,17 @@ TEST_F(KitchenTest, SixPiecesWhirlRoundAndStayInTheGlass) {
   }
 }
 
+TEST_F(KitchenTest, PiecesThatAreKnockedOutOfTheJarStillCount) {
+  Fill({"MintTub", "OreoBowl"});
+  for (const auto* piece : Scene::FindAll<StuffInBlender>()) piece->Object().SetPosition({4, 0, -6});
+  ASSERT_TRUE(WaitUntil([] { return !Scene::Find<StuffInBlender>(); }));
+
+  Blend();
+  ASSERT_TRUE(WaitForStep(SceneType::ShowNewTasteScene));
+  EXPECT_THAT(The<NewTaste>().data.tasteTypes, ElementsAre(TasteType::Mint));
+  EXPECT_THAT(The<NewTaste>().data.addOnTypes, ElementsAre(AddOnSutffType::Oreo));
+}
+
 TEST_F(KitchenTest, AHoldThatBeginsWhileTheCameraMovesInDoesNotPullItBack) {
   Fill({"MintTub", "MintTub", "MintTub", "KiwiBowl"});
   game->Wait(1);

@@ -154,8 +154,8 @@ void Blender::OnButtonRelease() {
 
 void Blender::SetSplashColors() {
   std::vector<Color> colors;
-  for (const OriginalTaste* taste : tasteList) {
-    colors.push_back(IcecreamTextureHelper::GetTasteColor(taste->GetTasteType()));
+  for (const TasteType taste : newTaste->GetTasteTypes()) {
+    colors.push_back(IcecreamTextureHelper::GetTasteColor(taste));
   }
   splash->SetColors(colors);
 }

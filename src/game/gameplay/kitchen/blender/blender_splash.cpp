@@ -13,9 +13,10 @@ constexpr float kLowestTile = 0.1F;  // the part of the texture that shows at he
 constexpr float kShedAbove = 0.3F;
 constexpr float kRestBelow = 0.2F;
 
-void RideOn(ParticleSystem& particles, SceneObject& piece) {
-  particles.Object().SetParent(&piece);
-  particles.Object().SetLocalPosition(Vec3(0));
+void RideOn(ParticleSystem* particles, SceneObject& piece) {
+  if (!particles) return;
+  particles->Object().SetParent(&piece);
+  particles->Object().SetLocalPosition(Vec3(0));
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void BlenderSplash::StopWorking() {
 
 void BlenderSplash::SetHeight(float value) {
   height = value;
-  if (hasCookie) Shed(*cookie);
-  if (hasChocolate) Shed(*chocolate);
+  if (hasCookie && cookie) Shed(*cookie);
+  if (hasChocolate && chocolate) Shed(*chocolate);
 }
 
 void BlenderSplash::SetColors(const std::vector<Color>& colors) {
@@ -59,12 +60,12 @@ void BlenderSplash::SetColors(const std::vector<Color>& colors) {
 
 void BlenderSplash::SetHasCookie(SceneObject& addOn) {
   hasCookie = true;
-  RideOn(*cookie, addOn);
+  RideOn(cookie, addOn);
 }
 
 void BlenderSplash::SetHasChocolate(SceneObject& addOn) {
   hasChocolate = true;
-  RideOn(*chocolate, addOn);
+  RideOn(chocolate, addOn);
 }
 
 void BlenderSplash::Awake() {
@@ -77,7 +78,9 @@ void BlenderSplash::Update() {
   if (!working) return;
   SetOffset();
   // They throw upwards however their pieces tumble.
-  for (const auto& particles : {cookie, chocolate}) particles->Object().SetRotation(FromEuler({270, 0, 0}));
+  for (const auto& particles : {cookie, chocolate}) {
+    if (particles) particles->Object().SetRotation(FromEuler({270, 0, 0}));
+  }
 }
 
 void BlenderSplash::SetColor(int index, Color c) {

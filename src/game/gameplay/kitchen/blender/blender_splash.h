@@ -40,7 +40,7 @@ class BlenderSplash : public Component {
   float minEmitRate = 0, maxEmitRate = 0;  // with a minimum below 0, the particles begin part of the way up
   Ref<Renderer> frontSplash;
   Ref<Renderer> rearSplash;
-  // These two must not stand below this object.
+  // These two must not stand below this object. They are lost with a piece that leaves the jar.
   Ref<ParticleSystem> cookie;
   Ref<ParticleSystem> chocolate;
 
