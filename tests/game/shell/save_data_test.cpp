@@ -134,6 +134,7 @@ TEST_F(SaveDataTest, AnUnusableRecordCostsOnlyItself) {
   SaveData expected = defaults;
   expected.money = 9;
   expected.containerDatas[1].ballCount = 2;
+  expected.containerDatas[1].tasteTypes.assign(4, TasteType::Mint);  // more than show, but no fault
   const IcecreamContainerData faulty[] = {{0, {}, {}, IcecreamBallType::A, 3},
                                           {0, {TasteType::None}, {}, IcecreamBallType::A, 3},
                                           {0, {TasteType::Tea}, {}, IcecreamBallType::A, 12},

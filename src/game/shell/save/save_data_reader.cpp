@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view kDefaultSaveDataPath = "savedata/savedata";
-constexpr std::size_t kMostTastes = 3;
 
 std::string FilePath() { return Application::dataFolder + "/savedata.xml"; }
 
@@ -49,8 +48,8 @@ bool IsUsable(const IcecreamContainerData& tub) {
   if (tub.ballCount == 0) return true;
   const auto& tastes = tub.tasteTypes;
   return tub.ballCount > 0 && tub.ballCount <= IcecreamSaveDataManager::MaxContainerBallCount &&
-         !tastes.empty() && tastes.size() <= kMostTastes &&
-         std::ranges::count(tastes, TasteType::None) == 0 && tub.ballType != IcecreamBallType::None;
+         !tastes.empty() && std::ranges::count(tastes, TasteType::None) == 0 &&
+         tub.ballType != IcecreamBallType::None;
 }
 bool IsUsable(const OriginalTasteData& container) { return container.type != TasteType::None; }
 bool IsUsable(const AddOnStuffData& box) { return box.type != AddOnSutffType::None; }
