@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
@@ -78,6 +79,9 @@ TEST_F(TouchTest, TheTopCameraIsAskedFirstUnlessExcludedOrMasked) {
             {"name": "C", "position": [-1.5, 0, 5], "layer": "ui",
              "components": {"BoxCollider": {}, "InputDetector": {}}}])");
   Listen("C");
+  EXPECT_EQ(InputDetector::SortCamera(At<Camera>("Top"), At<Camera>("Camera")), -1);
+  const auto hits = Physics::RaycastAll(At<Camera>("Top").ViewportPointToRay(kOnA));
+  EXPECT_EQ(InputDetector::SortHits(hits.at(1), hits.at(0)), 1);
   EXPECT_EQ(Stroke(kOnA, kOnNothing), "Cdown *down *up");
   InputDetector::SetExclusiveCamera(&At<Camera>("Camera"));
   EXPECT_EQ(Stroke(kOnA, kOnNothing), "Adown *down *up");

@@ -17,6 +17,10 @@ void CameraHelper::CancelMove() {
   controlledCamera = targetCamera = nullptr;
 }
 
+float CameraHelper::EaseInOutQuad(float currentTime, float startValue, float targetValue, float duration) {
+  return startValue + targetValue * Eased(Ease::easeInOutQuad, currentTime / duration);
+}
+
 void CameraHelper::CleanStaticEvents() {
   if (!OnCameraMoveFinish.HasSubscribers()) return;
   Log::Error("OnCameraMoveFinish is not cleaned up! ");
@@ -57,8 +61,8 @@ Routine CameraHelper::MoveCameraGradually(float time) {
   const float startLens = camera.*lens;
   const double start = Time::Now();
   do {
-    const auto progress = static_cast<float>(Time::Now() - start) / time;
-    camera.*lens = Lerp(startLens, targetCamera.Get()->*lens, Eased(Ease::easeInOutQuad, progress));
+    const auto elapsed = static_cast<float>(Time::Now() - start);
+    camera.*lens = EaseInOutQuad(elapsed, startLens, targetCamera.Get()->*lens - startLens, time);
     co_await NextFrame();
     if (!targetCamera) co_return CancelMove();
   } while (!Time::Reached(Time::Now(), start + time));

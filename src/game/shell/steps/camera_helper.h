@@ -15,6 +15,9 @@ class CameraHelper {
   /// Leaves the camera where it is, with no finish event.
   static void CancelMove();
 
+  /// The curve of a move. `targetValue` is the change from `startValue`, not the end.
+  static float EaseInOutQuad(float currentTime, float startValue, float targetValue, float duration);
+
   /// Drops, with an error in the log, whatever is still subscribed.
   static void CleanStaticEvents();
 

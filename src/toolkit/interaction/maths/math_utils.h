@@ -16,6 +16,12 @@ int BetterRandomInt(int min, int max);
 /// Both ends count. Always false when `a` is above `b`.
 constexpr bool Between(float val, float a, float b) { return a <= val && val <= b; }
 
+/// -1 when `a` is the smaller, 1 when `b` is, and otherwise 0.
+template <class T>
+constexpr int Compare(const T& a, const T& b) {
+  return (b < a) - (a < b);
+}
+
 /// 0, 1, ... `amount` - 1.
 std::vector<int> createNumberList(int amount);
 

@@ -23,7 +23,7 @@ void GameStepManager::Describe(Type<GameStepManager>& type) {
   type.Field("editorOverrideStartStep", &GameStepManager::editorOverrideStartStep);
   type.Field("editorStartAtStep", &GameStepManager::editorStartAtStep);
   type.State("currentStep", &GameStepManager::currentStep);
-  type.Method("StepComplete", &GameStepManager::StepComplete);
+  type.Method("StepComplete", static_cast<void (GameStepManager::*)()>(&GameStepManager::StepComplete));
 }
 
 void GameStepManager::Start() {
@@ -49,7 +49,7 @@ void GameStepManager::Initialize(int skipped) {
   for (const GameStep* step : steps) SwitchOffCameras(*step);
   steps.erase(steps.begin(), steps.begin() + skipped);
   PrepareCameras();
-  ChangeStep(true);
+  StepComplete(true);
 }
 
 Camera* GameStepManager::GetCamera(int i) const {
@@ -66,7 +66,7 @@ void GameStepManager::PrepareCameras() {
   }
 }
 
-void GameStepManager::ChangeStep(bool isFirst) {
+void GameStepManager::StepComplete(bool isFirst) {
   std::erase_if(steps, IsGone);
   if (steps.empty()) return OnStepsCompleted.Raise();
   currentStep = steps.front();

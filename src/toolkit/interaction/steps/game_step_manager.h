@@ -15,8 +15,10 @@ class GameStepManager : public Component {
   /// to be done at the start, with `startStep`. A number out of range is logged, and shows no step.
   void Initialize(int skipped);
   /// Goes on to the next step, also in the middle of a transition.
-  void StepComplete() { ChangeStep(false); }
+  void StepComplete() { StepComplete(false); }
 
+  /// With `isFirst` the cameras jump there, whatever the step asks for.
+  void StepComplete(bool isFirst);
   bool IsAtLastStep() const { return steps.empty(); }
   /// Null for a number out of range.
   Camera* GetCamera(int i) const;
@@ -36,7 +38,6 @@ class GameStepManager : public Component {
   void Start() override;
 
   void PrepareCameras();
-  void ChangeStep(bool isFirst);
   void MoveToNext(bool isFirst);
   void OnTransitionComplete();
 

@@ -32,6 +32,8 @@ class SwipeContainer : public Component {
   bool IsOutOfBounds() const { return Correction() != 0; }
   /// The camera through which the strip was first touched; until then the main one.
   Camera* GetCameraToUse() const;
+  /// The order in which cameras are tried for that first touch.
+  static int SortCamera(const Camera& a, const Camera& b) { return InputDetector::SortCamera(a, b); }
 
   /// To the nearest whole page there is. Rolling to where the strip already is raises no `OnRolledOut`.
   void RollToPage(int targetPage, bool immediate, bool tweenInOut = true);

@@ -15,7 +15,7 @@ void SwipeContainerItem::SetPutBackData(SceneObject* parent, Vec3 localPosition)
   putBackDataSet = true;
   origParent = parent;
   origPosition = localPosition;
-  container = parent ? parent->GetInParent<SwipeContainer>() : nullptr;
+  TryGetContainer();
 }
 
 void SwipeContainerItem::PutBack(float tweenTime) {
@@ -60,9 +60,13 @@ void SwipeContainerItem::LateUpdate() {
 
   if (released) {
     OnClick.Raise(*this);
-  } else if (auto* drag = Get<Drag>(); drag && doDrag && fingerId >= 0) {
+  } else if (auto* drag = Get<Drag>(); drag && doDrag && fingerId >= 0 && cameraToUse) {
     drag->StartDragging(fingerId, cameraToUse);
   }
+}
+
+void SwipeContainerItem::TryGetContainer() {
+  container = origParent ? origParent->GetInParent<SwipeContainer>() : nullptr;
 }
 
 void SwipeContainerItem::ListenToContainer() {

@@ -32,6 +32,7 @@ class SwipeContainerItem : public Component {
   void Start() override;
   void LateUpdate() override;
 
+  void TryGetContainer();
   void ListenToContainer();
   void HaltDrag() const;
   void OnTouch(const InputDetectorTouch& touch);

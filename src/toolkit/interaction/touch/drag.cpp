@@ -1,10 +1,31 @@
 #include "toolkit/interaction/touch/drag.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "toolkit/interaction/maths/math_utils.h"
 #include "toolkit/interaction/maths/vector3_extensions.h"
 
 using Vector3Extensions::CopyClampMagnitude;
+
+std::vector<RaycastHit> Drag::HitSorter::Sort(std::vector<RaycastHit> hits) const {
+  std::ranges::stable_sort(hits, [this](const RaycastHit& a, const RaycastHit& b) {
+    return (moveMode == MoveMode::CollidersPreferIndex ? SortIndex(a, b) : SortClosest(a, b)) < 0;
+  });
+  return hits;
+}
+
+int Drag::HitSorter::SortClosest(const RaycastHit& a, const RaycastHit& b) const {
+  return MathUtils::Compare(glm::distance(a.point, cameraPosition), glm::distance(b.point, cameraPosition));
+}
+
+int Drag::HitSorter::SortIndex(const RaycastHit& a, const RaycastHit& b) const {
+  const auto placeOf = [this](const RaycastHit& hit) {
+    return std::ranges::find(colliders, hit.collider.Get(), &Ref<Collider>::Get);
+  };
+  return MathUtils::Compare(placeOf(a), placeOf(b));
+}
 
 void Drag::Describe(Type<Drag>& type) {
   type.Field("autoStartAndStop", &Drag::autoStartAndStop)
@@ -112,14 +133,13 @@ void Drag::Coast() {
 std::optional<RaycastHit> Drag::FindTarget() const {
   const Ray ray = cameraToUse->ScreenPointToRay(GetInputPosition() - offset);
   const LayerMask layers = useMask ? mask : cameraToUse->cullingMask;
-  std::optional<RaycastHit> nearest;
+  std::vector<RaycastHit> hits;
   for (Collider* collider : colliders) {
     if (!collider || !layers.Contains(collider->Object().layer)) continue;
-    const std::optional<RaycastHit> hit = collider->Raycast(ray, maxRaycastDistance);
-    if (hit && moveMode == MoveMode::CollidersPreferIndex) return hit;
-    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    if (const auto hit = collider->Raycast(ray, maxRaycastDistance)) hits.push_back(*hit);
   }
-  return nearest;
+  if (hits.empty()) return std::nullopt;
+  return HitSorter{moveMode, cameraToUse->Object().Position(), colliders}.Sort(std::move(hits)).front();
 }
 
 Vec3 Drag::KeptInView(Vec3 point) const {

@@ -17,6 +17,18 @@ class Drag : public Component {
   enum class MoveMode { CollidersPreferClosest, CollidersPreferIndex };
   BOOST_DESCRIBE_NESTED_ENUM(MoveMode, CollidersPreferClosest, CollidersPreferIndex)
 
+  /// Ranks hits as a move mode has it. A comparison is -1 when `a` wins, 1 when `b` does, and 0 for a tie.
+  struct HitSorter {
+    /// The best first.
+    std::vector<RaycastHit> Sort(std::vector<RaycastHit> hits) const;
+    int SortClosest(const RaycastHit& a, const RaycastHit& b) const;
+    int SortIndex(const RaycastHit& a, const RaycastHit& b) const;
+
+    MoveMode moveMode;
+    Vec3 cameraPosition;
+    const std::vector<Ref<Collider>>& colliders;
+  };
+
   static void Describe(Type<Drag>& type);
 
   /// During a drag this starts afresh, with no `OnDragEnd`.

@@ -60,11 +60,7 @@ void DragRotate::HandleRelease(const InputDetectorTouch& touch) {
 
 void DragRotate::FollowFinger() {
   const float before = currentAccumulatedAngle;
-  if (const auto finger = GetVectorToMouseOnPlane()) {
-    const SceneObject* parent = Object().Parent();
-    const Vec3 zero = parent ? parent->TransformDirection(LocalReference()) : LocalReference();
-    TurnTowards(GetDeltaInPlane(zero, *finger) - angleOffset);
-  }
+  if (const auto angle = GetAngleFromZeroToMouseInPlane()) TurnTowards(*angle - angleOffset);
   // A lifting finger has not moved in its last frame, which would take all the swing out of a fling.
   if (Time::Delta() > 0 && Input::FindTouch(fingerId)->IsDown()) {
     idleRotationSpeed =
@@ -79,7 +75,7 @@ void DragRotate::Spin() {
 
 void DragRotate::TurnTowards(float wanted) {
   currentAccumulatedAngle = ClampAngle(wanted);
-  Object().SetLocalEulerAngles(LocalAxis() * currentAccumulatedAngle);
+  Object().SetLocalEulerAngles(GetEulerForPlane(currentAccumulatedAngle));
 }
 
 float DragRotate::ClampAngle(float wanted) {
@@ -99,16 +95,37 @@ float DragRotate::ClampAngle(float wanted) {
 
 bool DragRotate::SetMouseOffset() {
   const auto finger = GetVectorToMouseOnPlane();
-  if (finger) angleOffset = GetDeltaInPlane(Object().TransformDirection(LocalReference()), *finger);
+  if (finger) angleOffset = GetDeltaInPlane(GetCurrentForwardForPlane(), *finger);
   return finger.has_value();
 }
 
-std::optional<Vec3> DragRotate::GetVectorToMouseOnPlane() const {
+std::optional<Vec2> DragRotate::GetInput() const {
   const Touch* touch = Input::FindTouch(fingerId);
-  if (!touch || !cameraToUse) return std::nullopt;
-  const Plane plane{Object().Position(), Object().TransformDirection(LocalAxis())};
-  const auto point = plane.Intersect(cameraToUse->ScreenPointToRay(touch->position));
+  return touch ? std::optional(touch->position) : std::nullopt;
+}
+
+std::optional<Vec3> DragRotate::GetVectorToMouseOnPlane() const {
+  const auto input = GetInput();
+  if (!input || !cameraToUse) return std::nullopt;
+  const Plane plane = CreatePlaneFromAxis();
+  const auto point = plane.Intersect(cameraToUse->ScreenPointToRay(*input));
   return point ? std::optional(Normalized(*point - plane.point)) : std::nullopt;
+}
+
+std::optional<float> DragRotate::GetAngleFromZeroToMouseInPlane() const {
+  const auto finger = GetVectorToMouseOnPlane();
+  return finger ? std::optional(GetDeltaInPlane(GetZeroForwardForPlane(), *finger)) : std::nullopt;
+}
+
+Plane DragRotate::CreatePlaneFromAxis() const {
+  return {Object().Position(), Object().TransformDirection(LocalAxis())};
+}
+
+Vec3 DragRotate::GetCurrentForwardForPlane() const { return Object().TransformDirection(LocalReference()); }
+
+Vec3 DragRotate::GetZeroForwardForPlane() const {
+  const SceneObject* parent = Object().Parent();
+  return parent ? parent->TransformDirection(LocalReference()) : LocalReference();
 }
 
 float DragRotate::GetDeltaInPlane(Vec3 from, Vec3 to) const {

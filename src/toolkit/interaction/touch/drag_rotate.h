@@ -56,7 +56,16 @@ class DragRotate : public Component {
 
   /// Takes a new grip where the finger is.
   bool SetMouseOffset();
+  // These three are none without the finger; the last two also when its ray misses the plane.
+  std::optional<Vec2> GetInput() const;
   std::optional<Vec3> GetVectorToMouseOnPlane() const;
+  std::optional<float> GetAngleFromZeroToMouseInPlane() const;
+
+  Plane CreatePlaneFromAxis() const;
+  /// The reference direction in the world: as it is now, and as it is at angle 0.
+  Vec3 GetCurrentForwardForPlane() const;
+  Vec3 GetZeroForwardForPlane() const;
+  Vec3 GetEulerForPlane(float angle) const { return LocalAxis() * angle; }
   float GetDeltaInPlane(Vec3 from, Vec3 to) const;
   Vec3 LocalAxis() const;
   /// The local direction from which angles are measured.

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "toolkit/interaction/maths/math_utils.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ void InputDetector::AddExclusiveCamera(Camera* camera) { exclusiveCameras.emplac
 void InputDetector::RemoveExclusiveCamera(Camera* camera) {
   const auto found = std::ranges::find(exclusiveCameras, camera, &Ref<Camera>::Get);
   if (found != exclusiveCameras.end()) exclusiveCameras.erase(found);
+}
+
+int InputDetector::SortCamera(const Camera& a, const Camera& b) {
+  return MathUtils::Compare(b.depth, a.depth);
+}
+
+int InputDetector::SortHits(const RaycastHit& a, const RaycastHit& b) {
+  return MathUtils::Compare(a.distance, b.distance);
 }
 
 std::optional<InputDetector::Pick> InputDetector::RayCastCameras(Vec2 position) {

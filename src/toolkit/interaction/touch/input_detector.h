@@ -47,6 +47,9 @@ class InputDetector : public Component {
   static void AddExclusiveCamera(Camera* camera);
   static void RemoveExclusiveCamera(Camera* camera);
 
+  /// The order of picking, -1 when `a` comes first: the topmost camera, and of its hits the nearest.
+  static int SortCamera(const Camera& a, const Camera& b);
+  static int SortHits(const RaycastHit& a, const RaycastHit& b);
   /// What lies under a screen point, asking the topmost camera first.
   static std::optional<Pick> RayCastCameras(Vec2 position);
   static void processTouchAt(Vec2 position, TouchPhase phase, int index);
