@@ -1,9 +1,11 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "game/gameplay/kitchen/gadgets/kitchen_container_movement_controller.h"
 #include "game/gameplay/kitchen/gadgets/kitchen_money_panel.h"
 #include "game/gameplay/kitchen/gadgets/kitchen_taste_progress_helper.h"
+#include "game/shell/ui/ui_button.h"
 #include "playthrough/playthrough_test.h"
 
 namespace {
@@ -81,6 +83,17 @@ TEST_F(KitchenGadgetsTest, DigitsRollUpwardsThroughZero) {
   panel.AnimateToNumber(7);
   game->Wait(3);
   EXPECT_EQ(NumberShown(), 7);
+}
+
+TEST_F(KitchenGadgetsTest, ThePlainButtonSlidesOutAndComesBackWhileTheFrameRateShows) {
+  const auto& button = The<UIButton>();
+  ASSERT_TRUE(WaitUntil([&] { return !button.IsTouchable(); }));
+  EXPECT_TRUE(The<Renderer>("Button/Picture").IsEnabled());
+  ASSERT_TRUE(WaitUntil([&] { return !The<Renderer>("Button/Picture").IsEnabled(); }));
+  EXPECT_NEAR(button.Object().LocalPosition().y, 1, 1e-3);
+  ASSERT_TRUE(WaitUntil([&] { return button.IsTouchable(); }));
+  EXPECT_EQ(button.Object().LocalPosition().y, -1);
+  EXPECT_NEAR(std::stoi(The<TextMesh>("FrameRate").text), 60, 1);
 }
 
 }  // namespace

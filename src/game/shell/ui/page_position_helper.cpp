@@ -28,9 +28,9 @@ void PagePositionHelper::Initialize(PaginaterType type, int pageCount, float sta
 void PagePositionHelper::SetPointPosition(float currentPosition) {
   const float lastPage = static_cast<float>(pointList.size()) - 1;
   const float page = end == start ? 0 : (currentPosition - start) / (end - start) * lastPage;
-  for (int index = 0; PageHelperPoint * point : pointList) {
-    // Before the first page no dot is lit.
-    point->SetBlend(page < -1e-4F ? 0 : std::max(0.F, 1 - std::abs(page - index++)));
+  const bool beforeFirstPage = page < -1e-4F;
+  for (int index = 0; index < std::ssize(pointList); ++index) {
+    pointList[index]->SetBlend(beforeFirstPage ? 0 : std::max(0.F, 1 - std::abs(page - index)));
   }
 }
 

@@ -16,6 +16,9 @@ constexpr float kSlideTime = 0.5F;
 void UIButton::Describe(Type<UIButton>& type) {
   type.Field("type", &UIButton::type)
       .State("touchable", &UIButton::IsTouchable)
+      .Method("Initialize", &UIButton::Initialize)
+      .Method("ShowButton", &UIButton::ShowButton)
+      .Method("HideButton", &UIButton::HideButton)
       .Method("HideRanderer", &UIButton::HideRanderer);
 }
 
