@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr float kPauseAfterFailure = 5;  // seconds; the app is likely to ask again at once
+constexpr float kStallLimit = 30;        // seconds without a new byte
 
 }  // namespace
 
@@ -65,12 +67,16 @@ Routine ExpansionDownloader::Fetch(std::string& error) {
     co_return;
   }
   const HttpRequest request(store + MainFileName());
+  std::size_t received = 0;
+  double lastByteTime = Time::RealNow();
   do {
     progressBar->anchorMax.x = request.Progress();
     co_await NextFrame();
-  } while (!request.IsDone());
+    const std::size_t total = request.BytesReceived();
+    if (std::exchange(received, total) != total) lastByteTime = Time::RealNow();
+  } while (!request.IsDone() && Time::RealNow() - lastByteTime < kStallLimit);
 
-  error = request.Error();
+  error = request.IsDone() ? request.Error() : "the transfer has stalled";
   if (!error.empty()) co_return;
   if (const auto failure = Files::Replace(*folder + "/" + MainFileName(), request.Bytes()))
     error = failure.message();

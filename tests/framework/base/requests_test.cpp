@@ -51,6 +51,15 @@ TEST_F(RequestsTest, SixRunAtOnceAndTheRestFollowInOrder) {
   EXPECT_THAT(heard, ElementsAre("/3"));
 }
 
+TEST_F(RequestsTest, DroppingAWaitingRequestKeepsTheOthersInOrder) {
+  StartHeld(9);
+  requests.pop_back();
+  server.Release("/0");
+  ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+  EXPECT_EQ(requests[6].RequestState(), Running);
+  EXPECT_EQ(requests[7].RequestState(), Pending);
+}
+
 TEST_F(RequestsTest, ASilentServerGetsFourAttemptsOfEightSeconds) {
   StartHeld(1);
   for (int attempt = 1; attempt <= 4; ++attempt) {

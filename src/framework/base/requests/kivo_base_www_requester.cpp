@@ -22,7 +22,7 @@ KivoBaseWWWRequester& KivoBaseWWWRequester::Instance() {
 }
 
 void KivoBaseWWWRequester::StartRequest(const Request& request) {
-  if (requestRunningDict.size() >= kConcurentRequestsCount) {
+  if (IsFull()) {
     LogMessage("Adding a request to the pending list.\n Url: " + request->Url());
     requestPendingList.push_back(request);
     return;
@@ -46,7 +46,7 @@ void KivoBaseWWWRequester::StopRequest(const Request& request) {
 }
 
 void KivoBaseWWWRequester::TryStartNextPendingRequest() {
-  if (requestPendingList.empty()) return;
+  if (requestPendingList.empty() || IsFull()) return;
   LogMessage("Starting next pending request");
   const Request next = std::move(requestPendingList.front());
   requestPendingList.pop_front();

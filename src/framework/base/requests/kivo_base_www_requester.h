@@ -27,6 +27,7 @@ class KivoBaseWWWRequester : public Component {
   void TryStartNextPendingRequest();
 
  private:
+  bool IsFull() const { return requestRunningDict.size() >= kConcurentRequestsCount; }
   void HandleOnRequestDone(const Request& request);
 
   std::deque<Request> requestPendingList;  // the oldest first
