@@ -14,6 +14,7 @@ struct Device {
   static inline int apiLevel = 33;          // Android's; other systems count as recent
   static inline std::string model = "Desktop";
   static inline float dpi = 96;
+  static inline bool autorotatesToLandscape = false;  // on a phone or tablet
   /// Language, underscore, country and further parts: "de_AT", "zh_CN_#Hans".
   static inline std::string locale = "en_US";
 

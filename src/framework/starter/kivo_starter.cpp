@@ -96,7 +96,7 @@ void KivoStarter::HandleOnSceneUnloaded(const std::string& level) {
   if (level != kLevelName) return;
   Levels::OnUnloaded.Unsubscribe(HandleOnSceneUnloaded);
   KivoStarterLogHelper::Log("Release complete.");
-  std::exchange(OnReleaseComplete, {}).Raise();
+  std::exchange(OnReleaseComplete, {}).Publish();
 }
 
 }  // namespace Kivo::Starter2

@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "framework/base/events/kivo_base_event_aggregator.h"
 
 class AudioListener;
 
@@ -28,8 +29,8 @@ class KivoStarter : public Component {
 
   /// The background has begun to fade.
   Event<> OnReleaseStart;
-  /// The level is gone. The subscriptions end with it.
-  static inline Event<> OnReleaseComplete;
+  /// The level is gone. A handler is held only once, and is dropped afterwards.
+  static inline Base::KivoBaseEventBase<> OnReleaseComplete;
 
   /// Fades the background away and unloads the level. Only the first call counts.
   void Release();

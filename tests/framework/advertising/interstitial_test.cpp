@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_text.h"
 #include "framework/advertising/advertising_test.h"
+#include "framework/advertising/helpers/kivo_ad_utils.h"
 #include "platform/device.h"
 
 using testing::ElementsAre;
@@ -41,6 +42,11 @@ TEST_F(InterstitialTest, AnAndroidTabletInLandscapeHasItsOwnPlacements) {
   RunFor(1);
   EXPECT_THAT(Loads(), ElementsAre("SuperAwesomeBanner 205", "SuperAwesomeBanner 206",
                                    "SuperAwesomeBanner 201", "SuperAwesomeBanner 202"));
+
+  Screen::Resize(768, 1024);
+  EXPECT_FALSE(Kivo::Advertisement::KivoAdUtils::IsGameInLandscape());
+  Device::autorotatesToLandscape = true;
+  EXPECT_TRUE(Kivo::Advertisement::KivoAdUtils::IsGameInLandscape());
 }
 
 TEST_F(InterstitialTest, ASilentNetworkIsGivenUpOnTime) {

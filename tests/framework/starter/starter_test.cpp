@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/base/base_test.h"
 #include "framework/base/settings/kivo_game_settings_controller.h"
+#include "framework/deploy/deploy_types.h"
 #include "framework/starter/google_obb_handler.h"
 #include "framework/starter/kivo_starter.h"
 #include "framework/starter/kivo_starter_player.h"
@@ -24,6 +25,7 @@ namespace {
 class StarterTest : public BaseTest {
  protected:
   StarterTest() {
+    RegisterDeployTypes();
     RegisterStarterTypes();
     resources.Write("LevelOrder.json", R"(["KivoStarter", "empty"])");
   }
@@ -76,15 +78,21 @@ TEST_F(StarterTest, PlaysTheVideoLoadsTheGameAndGoesWhenReleased) {
 
   KivoStarter& starter = *KivoStarter::Instance();
   starter.OnReleaseStart.Subscribe(this, [this] { heard.push_back("start"); });
-  KivoStarter::OnReleaseComplete.Subscribe(this, [this] { heard.push_back("complete"); });
+  static int completions = 0;
+  const auto count = +[] { ++completions; };
+  KivoStarter::OnReleaseComplete.Subscribe(count);
+  KivoStarter::OnReleaseComplete.Subscribe(count);
   starter.Release();
   starter.Release();
   EXPECT_THAT(heard, ElementsAre("start"));
   RunFor(0.8F);
   EXPECT_NEAR(At<UiImage>("Background").DrawnAlpha(), 0.5F, 0.02F);
+  EXPECT_EQ(completions, 0);
   RunFor(0.9F);
-  EXPECT_THAT(heard, ElementsAre("start", "complete"));
-  EXPECT_FALSE(KivoStarter::IsPresent() || KivoStarter::OnReleaseComplete.HasSubscribers());
+  EXPECT_EQ(completions, 1);
+  KivoStarter::OnReleaseComplete.Publish();
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(KivoStarter::IsPresent());
   EXPECT_TRUE(madeByTheGame);
 }
 
@@ -158,7 +166,14 @@ TEST_F(StarterTest, AMissingExpansionFileIsFetchedUntilItComes) {
   ASSERT_TRUE(Await([&] { return Logged("Cannot download") == 1; }));
   EXPECT_FALSE(Video().IsPlaying());
 
-  store.Serve("/main.5.com.mossberry.scoops.obb", {.body = "levels"});
+  const std::string path = "/main.5.com.mossberry.scoops.obb";
+  store.Serve(path, {.manner = LoopbackServer::Manner::Held});
+  RunFor(5.1F);
+  ASSERT_TRUE(Await([&] { return store.Requests().size() == 2; }));
+  RunFor(30.1F);
+  EXPECT_EQ(Logged("has stalled"), 1);
+
+  store.Serve(path, {.body = "levels"});
   RunFor(5.1F);
   ASSERT_TRUE(Await([&] { return Video().IsPlaying(); }));
   const std::string file = data / "Android/obb/com.mossberry.scoops/main.5.com.mossberry.scoops.obb";

@@ -75,7 +75,7 @@ void BannerController::HandleOnAdFinished() {
 }
 
 void BannerController::HandleOnAdRequestComplete() {
-  CompleteRequest(AdInfoAdType);
+  CompleteRequest(kAdInfoAdType);
   LogMessage("Banner Request Compelete " + NameOf(currentAdSdkRequestingAd));
   SendAdRequestCompleteEvent();
 }

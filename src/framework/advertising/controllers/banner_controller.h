@@ -9,7 +9,7 @@ class BannerManager;
 /// Banners, of which the next may be requested while one is shown.
 class BannerController : public AdsController {
  public:
-  static constexpr char AdInfoAdType[] = "Banner";
+  static constexpr char kAdInfoAdType[] = "Banner";
 
   BannerController() : AdsController("BannerController") {}
 

@@ -7,10 +7,13 @@
 
 namespace Kivo::Advertisement {
 
-bool KivoAdUtils::IsGameInLandscape() { return Screen::Width() > Screen::Height(); }
+bool KivoAdUtils::IsGameInLandscape() {
+  const bool mayTurn = (Device::IsAndroid() || Device::IsIOS()) && Device::autorotatesToLandscape;
+  return mayTurn || Screen::Width() > Screen::Height();
+}
 
 bool KivoAdUtils::IsTablet() {
-  return (Device::IsAndroid() && DeviceDiagonalSizeInInches() >= MinTabletScreenSize) ||
+  return (Device::IsAndroid() && DeviceDiagonalSizeInInches() >= kMinTabletScreenSize) ||
          Device::model.find("iPad") != std::string::npos;
 }
 

@@ -4,8 +4,9 @@ namespace Kivo::Advertisement {
 
 /// What decides between a network's placements.
 struct KivoAdUtils {
-  static constexpr float MinTabletScreenSize = 6.5F;  // inches
+  static constexpr float kMinTabletScreenSize = 6.5F;  // inches
 
+  /// Or free to turn that way.
   static bool IsGameInLandscape();
   static bool IsTablet();
   /// Infinite for a screen that reports no density.

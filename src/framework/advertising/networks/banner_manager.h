@@ -8,7 +8,7 @@ class BannerEditorAd;
 
 class BannerManager : public SDKManager {
  public:
-  static constexpr char EditorInterstitialAdObjectName[] = "KivoAdvertisement_EditorBannerAd";
+  static constexpr char kEditorInterstitialAdObjectName[] = "KivoAdvertisement_EditorBannerAd";
 
   using SDKManager::SDKManager;
 

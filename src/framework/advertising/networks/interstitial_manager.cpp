@@ -14,8 +14,9 @@ void InterstitialManager::Dispose() {
 
 bool InterstitialManager::ShowInterstitialForEditor(InterstitialType type) {
   if (!Application::isEditor) return false;
-  editorAd =
-      Resources::Require<Template>(EditorInterstitialAdObjectName)->Instantiate().Get<InterstitialEditorAd>();
+  editorAd = Resources::Require<Template>(kEditorInterstitialAdObjectName)
+                 ->Instantiate()
+                 .Get<InterstitialEditorAd>();
   editorAd->PrepareForUse(NameOf(adSDKType), type);
   editorAd->OnEditorAdFinish = std::bind_front(&InterstitialManager::OnEditorAdFinished, this);
   return true;

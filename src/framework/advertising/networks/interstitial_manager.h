@@ -8,7 +8,7 @@ class InterstitialEditorAd;
 
 class InterstitialManager : public SDKManager {
  public:
-  static constexpr char EditorInterstitialAdObjectName[] = "KivoAdvertisement_EditorInterstitialAd";
+  static constexpr char kEditorInterstitialAdObjectName[] = "KivoAdvertisement_EditorInterstitialAd";
   /// The seconds after which a load that a network has not answered counts as failed.
   static constexpr float kLoadTimeout = 30;
 

@@ -71,7 +71,7 @@ void SuperAwesomeBannerManager::RequestSpecificBannerFromPriorityList(SABannerCo
                                                                       std::size_t index) {
   currentAdIDRequestIndex = index;
   pooled.banner->Load(bannerIDPriorityList[index]);
-  timeOut.Arm(BannerRequestTimeout, [this, &pooled] { HandleAdFailedToLoad(pooled); });
+  timeOut.Arm(kBannerRequestTimeout, [this, &pooled] { HandleAdFailedToLoad(pooled); });
 }
 
 void SuperAwesomeBannerManager::SetCallbackForBanner(SuperAwesomeEvent event, SABannerController& pooled) {

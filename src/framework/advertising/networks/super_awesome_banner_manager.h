@@ -14,7 +14,7 @@ namespace Kivo::Advertisement {
 class SuperAwesomeBannerManager : public BannerManager {
  public:
   /// The seconds that each placement is given. An empty answer waits them out too.
-  static constexpr float BannerRequestTimeout = 3;
+  static constexpr float kBannerRequestTimeout = 3;
 
   SuperAwesomeBannerManager() : BannerManager(AdSDKType::SuperAwesome) {}
 

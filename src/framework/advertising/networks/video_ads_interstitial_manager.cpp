@@ -41,12 +41,12 @@ const std::string& VideoAdsInterstitialManager::PlacementOf(InterstitialType typ
 }
 
 void VideoAdsInterstitialManager::InvokeCheckForRequestedAd(InterstitialType type, int checkCount) {
-  nextCheck.Arm(AdRequestCheckInterval, [=, this] { CheckForRequestedAd(type, checkCount); });
+  nextCheck.Arm(kAdRequestCheckInterval, [=, this] { CheckForRequestedAd(type, checkCount); });
 }
 
 void VideoAdsInterstitialManager::CheckForRequestedAd(InterstitialType type, int checkCount) {
   if (HasAd(type)) return SendAdRequestCompleteEvent();
-  if (checkCount >= MaxAdRequestChecks) return SendAdRequestFailedEvent();
+  if (checkCount >= kMaxAdRequestChecks) return SendAdRequestFailedEvent();
   InvokeCheckForRequestedAd(type, checkCount + 1);
 }
 

@@ -12,8 +12,8 @@ namespace Kivo::Advertisement {
 /// The network has no load call, so a request polls the placement for a while.
 class VideoAdsInterstitialManager : public InterstitialManager {
  public:
-  static constexpr int MaxAdRequestChecks = 10;          // after the first
-  static constexpr float AdRequestCheckInterval = 0.3F;  // seconds
+  static constexpr int kMaxAdRequestChecks = 10;          // after the first
+  static constexpr float kAdRequestCheckInterval = 0.3F;  // seconds
 
   VideoAdsInterstitialManager() : InterstitialManager(AdSDKType::VideoAds) {}
 

@@ -190,8 +190,8 @@ void KivoBaseCacher::ClearRegistryDirtyEntries(const CacheEntries& content) {
 }
 
 void KivoBaseCacher::RegisterMissingCacheContent(const CacheEntries& content) {
-  const CacheEntries missing = registry.NotRegisteredEntries(content);
-  if (missing.empty()) return;
+  CacheEntries missing;
+  if (registry.IsEntryRegistered(content, missing)) return;
   Log("Registering missing entries", missing);
   registry.UpdateEntry(missing);
 }

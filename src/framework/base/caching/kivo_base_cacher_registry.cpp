@@ -105,14 +105,22 @@ bool KivoBaseCacherRegistry::IsEntryRegistered(const std::string& cacheKey,
   return files != registryCollection.end() && files->second.contains(fileName);
 }
 
-CacheEntries KivoBaseCacherRegistry::NotRegisteredEntries(const CacheEntries& entries) const {
-  CacheEntries missing;
+bool KivoBaseCacherRegistry::IsEntryRegistered(const std::string& cacheKey, const CacheFileNames& fileNames,
+                                               CacheFileNames& notRegisteredFileNames) const {
+  notRegisteredFileNames = fileNames;
+  std::erase_if(notRegisteredFileNames,
+                [&](const std::string& fileName) { return IsEntryRegistered(cacheKey, fileName); });
+  return notRegisteredFileNames.empty();
+}
+
+bool KivoBaseCacherRegistry::IsEntryRegistered(const CacheEntries& entries,
+                                               CacheEntries& notRegisteredEntries) const {
+  notRegisteredEntries.clear();
   for (const auto& [cacheKey, fileNames] : entries) {
-    for (const std::string& fileName : fileNames) {
-      if (!IsEntryRegistered(cacheKey, fileName)) missing[cacheKey].push_back(fileName);
-    }
+    if (CacheFileNames missing; !IsEntryRegistered(cacheKey, fileNames, missing))
+      notRegisteredEntries[cacheKey] = std::move(missing);
   }
-  return missing;
+  return notRegisteredEntries.empty();
 }
 
 CacheEntries KivoBaseCacherRegistry::ClearOutdatedEntries() {

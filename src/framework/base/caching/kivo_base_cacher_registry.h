@@ -38,8 +38,10 @@ class KivoBaseCacherRegistry {
   void RemoveEntry(const CacheEntries& entries);
 
   bool IsEntryRegistered(const std::string& cacheKey, const std::string& fileName) const;
-  /// Those of `entries` that are not registered.
-  CacheEntries NotRegisteredEntries(const CacheEntries& entries) const;
+  /// Whether all are registered; the last argument gets those that are not.
+  bool IsEntryRegistered(const std::string& cacheKey, const CacheFileNames& fileNames,
+                         CacheFileNames& notRegisteredFileNames) const;
+  bool IsEntryRegistered(const CacheEntries& entries, CacheEntries& notRegisteredEntries) const;
 
   /// Removes, and gives, the entries that were unused for more than 14 days when the registry was made.
   CacheEntries ClearOutdatedEntries();

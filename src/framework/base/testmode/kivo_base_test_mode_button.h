@@ -5,6 +5,7 @@
 
 #include "engine/core/record_fields.h"
 #include "engine/ui/ui_button.h"
+#include "framework/base/kivo_base_initializable.h"
 
 namespace Kivo::Base {
 
@@ -22,10 +23,10 @@ BOOST_DESCRIBE_STRUCT(KivoBaseTestModeButtonSettings, (), (enabledButtonConfig, 
 
 /// A button of the test-mode panel, with a `UiImage` and a `UiText` below it. It is also a handle for
 /// dragging the panel.
-class KivoBaseTestModeButton : public UiButton {
+class KivoBaseTestModeButton : public UiButton, public IKivoBaseInitializable {
  public:
   /// Hides it until it is animated in.
-  void Initialize();
+  void Initialize() override;
 
   // These stay silent while the console is maximised.
   Event<> OnButtonClick;

@@ -57,7 +57,7 @@ void KivoTweenRectTesting::RunTest() {
     case KivoTweenMotionType::ROTATE:
       return KivoRotate(rect, testValue, timing);
     case KivoTweenMotionType::SHAKE:
-      return KivoShake(rect, KivoTweenAxis::Horizontal, testDuration, testMagnitudeForShake);
+      return KivoShake(rect, KivoTweenAxis::Horizontal, testDuration, easeType, testMagnitudeForShake);
   }
 }
 

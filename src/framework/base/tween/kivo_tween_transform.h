@@ -43,9 +43,25 @@ void KivoMove(RectTransform& rect, Vec3 worldPosition, Timing timing = {});
 void KivoMoveLocal(RectTransform& rect, Vec2 anchoredPosition, Timing timing = {});
 void KivoScale(RectTransform& rect, Vec2 size, Timing timing = {});
 void KivoRotate(RectTransform& rect, Vec3 localEulerAngles, Timing timing = {});
-void KivoShake(RectTransform& rect, KivoTweenAxis axis, float duration, float magnitude,
-               Callback onMotionFinished = {});
+/// A shake grows linearly, whatever the ease.
+void KivoShake(RectTransform& rect, KivoTweenAxis axis, float duration, KivoTweenEaseType ease,
+               float magnitude, Callback onMotionFinished = {});
 void KivoShake(RectTransform& rect, KivoTweenAxis axis, float magnitude, Callback onMotionFinished = {});
+
+// What those end in: each queues one kind of request, and adds the object's manager if need be.
+
+void PrepareGlobalMoveMotion(SceneObject& object, Vec3 target, Timing timing);
+void PrepareLocalMoveMotion(SceneObject& object, Vec3 target, Timing timing);
+void PrepareScaleMotion(SceneObject& object, Vec3 target, Timing timing);
+void PrepareRotateMotion(SceneObject& object, Vec3 target, Timing timing);
+void PrepareShakeMotion(SceneObject& object, KivoTweenAxis axis, float duration, float magnitude,
+                        Callback onMotionFinished);
+void PrepareGlobalRectMoveMotion(RectTransform& rect, Vec2 target, Timing timing);
+void PrepareLocalRectMoveMotion(RectTransform& rect, Vec2 target, Timing timing);
+void PrepareRectScaleMotion(RectTransform& rect, Vec2 target, Timing timing);
+void PrepareRectRotateMotion(RectTransform& rect, Vec3 target, Timing timing);
+void PrepareRectShakeMotion(RectTransform& rect, KivoTweenAxis axis, float duration, float magnitude,
+                            KivoTweenEaseType ease, Callback onMotionFinished);
 
 /// The object stays where it is and no callback comes. `StopCurrent` starts the next request at once.
 void StopCurrent(SceneObject& object);

@@ -67,7 +67,7 @@ void AdsPlaybackHandler::OnBannerRequestComplete() {
 
 void AdsPlaybackHandler::OnBannerRequestFailed() {
   LogMessage("Request Fail!");
-  bannerRequestTimer.Arm(FailedAdRequestRetryDelay, &LoadNewBanner);
+  bannerRequestTimer.Arm(kFailedAdRequestRetryDelay, &LoadNewBanner);
 }
 
 void AdsPlaybackHandler::PlayBannerAd() {
@@ -139,7 +139,7 @@ void AdsPlaybackHandler::OnInterstitialAdRequestComplete() {
 
 void AdsPlaybackHandler::OnInterstitialAdRequestFailed() {
   LogMessage("Requesting Normal Interstitial Ad!");
-  interstitialRequestTimer.Arm(FailedAdRequestRetryDelay, [] { Ads().RequestNormalInterstitialAd(); });
+  interstitialRequestTimer.Arm(kFailedAdRequestRetryDelay, [] { Ads().RequestNormalInterstitialAd(); });
 }
 
 void AdsPlaybackHandler::StopInterstitialPlayback() {

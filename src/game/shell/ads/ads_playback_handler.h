@@ -7,7 +7,7 @@
 /// An interstitial is tried when a level with ads begins, and again a cool-down after each one shown.
 class AdsPlaybackHandler : public Tracked {
  public:
-  static constexpr float FailedAdRequestRetryDelay = 5;  // seconds; there is no last retry
+  static constexpr float kFailedAdRequestRetryDelay = 5;  // seconds; there is no last retry
 
   /// Requests the first interstitial and the first banner.
   void Initialize();
