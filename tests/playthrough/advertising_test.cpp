@@ -181,6 +181,25 @@ TEST_F(AdPlaythrough, TheKitchenOpensWithAnAdOfItsOwnAndThenCarriesBanners) {
   EXPECT_TRUE(WaitUntil(BannerIsUp, 1));
 }
 
+TEST_F(AdPlaythrough, ADeactivatedSchedulerTakesItsBannerAwayAndStartsNothingMore) {
+  ServeTheDemo();
+  OpenWithAds("advertising");
+  AdsPlaybackHandler scheduler;
+  const auto start = [&] {
+    scheduler.ActivateBanners();
+    scheduler.PlayBannerAd();
+  };
+  scheduler.Initialize();
+  start();
+  ASSERT_TRUE(WaitUntil([] { return BannerIsUp() && Ads().HasInterstitialAd(); }));
+
+  scheduler.DeactivateAds();
+  game->RunFrame();
+  start();
+  scheduler.ShowInterstitial();
+  EXPECT_FALSE(WaitUntil([] { return BannerIsUp() || CardIsUp(); }, 40));
+}
+
 TEST_F(AdPlaythrough, TheExampleLevelShowsTheSettingsAndCountsARewardByTouches) {
   ServeTheDemo();
   Open("allexamples");
