@@ -53,6 +53,7 @@ Engine::Engine(const Settings& settings) {
   Resources::Open(settings.assetsFolder, settings.overlayFolder);
   Random::Seed(settings.seed);
   RegisterEngineTypes();
+  Rendering::OnCameraOverlay.Subscribe(&Canvas::DrawCovered);
   Rendering::OnOverlay.Subscribe(&Canvas::DrawAll);
 }
 
@@ -61,6 +62,7 @@ Engine::~Engine() {
   Scene::NotifyQuit();
   Levels::Clear();
   Scene::Clear();
+  Rendering::OnCameraOverlay.Unsubscribe(&Canvas::DrawCovered);
   Rendering::OnOverlay.Unsubscribe(&Canvas::DrawAll);
   Preferences::Save();
   Audio::SetOutput(nullptr);

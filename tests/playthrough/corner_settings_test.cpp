@@ -2,9 +2,11 @@
 #include "engine/core/screen.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/ui_touches.h"
+#include "framework/base/kivo_base.h"
 #include "framework/base/settings/kivo_game_settings_controller.h"
 #include "framework/crosspromotion/cp_controller.h"
 #include "framework/crosspromotion/cp_manager.h"
+#include "game/shell/intro/intro_scene.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/ui/in_game_ui.h"
@@ -151,6 +153,16 @@ TEST_F(CornerTest, TheFifthLaunchAsksForAReviewOnce) {
     EXPECT_EQ(requests, 1);
   }
   EXPECT_EQ(Preferences::GetInt("GameLaunchCount"), 5);
+}
+
+TEST_F(CornerTest, TheButtonComesInEvenIfTheMascotWavesBeforeTheCornerHasLoaded) {
+  Open("start");
+  ASSERT_FALSE(CPManager::IsAllModuleLoaded());
+  Scene::Find<IntroScene>()->Invoke("OnTumboWave", 0);
+  bool launched = false;
+  KivoBase::Instance().OnUtilitiesAndModulesLaunched.Subscribe([&] { launched = true; });
+  ASSERT_TRUE(Await([&] { return launched; }));
+  EXPECT_TRUE(Shows("ParentsButton"));
 }
 
 TEST_F(CornerTest, TheButtonStaysOutOfTheShopAndWorksAgainAtHome) {

@@ -19,6 +19,11 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+Overlay& TheOverlay() {
+  static Overlay overlay;
+  return overlay;
+}
+
 void DrawCameras() {
   // An OnPostRender handler may disable or destroy a camera further on.
   const std::vector<Camera*> all = Camera::All();
@@ -31,14 +36,16 @@ void DrawCameras() {
   }
   for (const Ref<Camera>& camera : cameras) {
     if (camera) camera->Render();
+    if (!camera || camera->targetTexture) continue;
+    Rendering::OnCameraOverlay.Raise(TheOverlay(), *camera);
+    TheOverlay().SetClip(std::nullopt);
   }
 }
 
 void DrawOverlay() {
-  static Overlay overlay;
   ScreenTarget::Current().BindForOverlay();
-  Rendering::OnOverlay.Raise(overlay);
-  overlay.SetClip(std::nullopt);
+  Rendering::OnOverlay.Raise(TheOverlay());
+  TheOverlay().SetClip(std::nullopt);
 }
 
 }  // namespace

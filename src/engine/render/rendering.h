@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/image.h"
 
+class Camera;
 class Overlay;
 
 /// Draws the frame and shows it.
@@ -18,6 +19,8 @@ void SetContextSource(std::function<void()> makeCurrent);
 /// Draws every enabled camera, and then the overlay, into a picture of the screen's size.
 void DrawFrame();
 
+/// Raised by `DrawFrame` after each camera of the screen. What is drawn lies under the cameras to come.
+inline Event<Overlay&, const Camera&> OnCameraOverlay;
 /// Raised by `DrawFrame` after the last camera.
 inline Event<Overlay&> OnOverlay;
 

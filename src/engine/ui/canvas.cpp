@@ -8,21 +8,35 @@
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_node.h"
 
+namespace {
+
+bool IsCovered(const Camera& camera) {
+  return std::ranges::any_of(Camera::All(), [&](const Camera* other) {
+    return !other->targetTexture && other->depth > camera.depth;
+  });
+}
+
+}  // namespace
+
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("sortingOrder", &Canvas::sortingOrder)
       .Field("referenceSize", &Canvas::referenceSize)
       .Field("camera", &Canvas::camera);
 }
 
-std::vector<Canvas*> Canvas::All() {
-  std::vector<Canvas*> all = switchedOn;
-  std::erase_if(all, [](const Canvas* canvas) { return canvas->camera && !canvas->camera->IsRunning(); });
-  std::ranges::stable_sort(all, {}, &Canvas::sortingOrder);
-  return all;
+std::vector<Canvas*> Canvas::InLayer(const Camera* camera) {
+  std::vector<Canvas*> layer;
+  for (Canvas* canvas : switchedOn) {
+    const Camera* own = canvas->camera.Get();
+    if (own && !own->IsRunning()) continue;
+    if (camera == (own && IsCovered(*own) ? own : nullptr)) layer.push_back(canvas);
+  }
+  std::ranges::stable_sort(layer, {}, &Canvas::sortingOrder);
+  return layer;
 }
 
-void Canvas::DrawAll(Overlay& overlay) {
-  for (const UiNode& node : ListUiNodes(UiPurpose::Drawing)) {
+void Canvas::Draw(const std::vector<Canvas*>& canvases, Overlay& overlay) {
+  for (const UiNode& node : ListUiNodes(canvases, UiPurpose::Drawing)) {
     if (!node.IsInSight()) continue;
     overlay.SetClip(node.clip);
     for (UiGraphic* graphic : node.object->GetAll<UiGraphic>()) {

@@ -14,9 +14,11 @@ class Canvas : public Component {
  public:
   static void Describe(Type<Canvas>& type);
 
-  /// Those on the screen, from the back to the front.
-  static std::vector<Canvas*> All();
-  static void DrawAll(Overlay& overlay);
+  /// Those over all cameras, from the back to the front.
+  static std::vector<Canvas*> All() { return InLayer(nullptr); }
+  static void DrawAll(Overlay& overlay) { Draw(All(), overlay); }
+  /// Those of `camera`, if a later camera is going to draw over them.
+  static void DrawCovered(Overlay& overlay, const Camera& camera) { Draw(InLayer(&camera), overlay); }
 
   UiFrame Frame() const;
 
@@ -24,10 +26,16 @@ class Canvas : public Component {
   int sortingOrder = 0;
   /// The canvas is scaled until this just fits, so it is this large one way and at least this the other.
   Vec2 referenceSize{768, 1024};
-  /// With a camera, the canvas is there only while that camera is switched on.
+  /// With a camera, the canvas is there only while that camera is switched on. While a camera of greater
+  /// depth draws on the screen, as for a curtain, the canvas lies under that one's picture and takes no
+  /// touch.
   Ref<Camera> camera;
 
  private:
+  /// Those drawn right after `camera`, or with null after all cameras.
+  static std::vector<Canvas*> InLayer(const Camera* camera);
+  static void Draw(const std::vector<Canvas*>& canvases, Overlay& overlay);
+
   void OnEnable() override { switchedOn.push_back(this); }
   void OnDisable() override { std::erase(switchedOn, this); }
 

@@ -30,6 +30,7 @@ void PushIn(UiNode& node, const UiButton& button) {
 void Collect(UiNode node, UiPurpose purpose, std::vector<UiNode>& nodes) {
   if (const auto* group = Running<CanvasGroup>(*node.object)) {
     if (purpose == UiPurpose::Drawing ? group->alpha <= 0 : !group->blocksTouches) return;
+    if (group->hidesWhatIsBeneath) nodes.clear();
     node.tint.a *= Clamp01(group->alpha);
   }
   if (const auto* button = Running<UiButton>(*node.object)) {
@@ -60,8 +61,8 @@ bool UiNode::IsUnder(Vec2 screenPoint) const {
   return frame.Contains(screenPoint) && (!clip || clip->Contains(screenPoint));
 }
 
-std::vector<UiNode> ListUiNodes(UiPurpose purpose) {
+std::vector<UiNode> ListUiNodes(const std::vector<Canvas*>& canvases, UiPurpose purpose) {
   std::vector<UiNode> nodes;
-  for (const Canvas* canvas : Canvas::All()) Collect({&canvas->Object(), canvas->Frame()}, purpose, nodes);
+  for (const Canvas* canvas : canvases) Collect({&canvas->Object(), canvas->Frame()}, purpose, nodes);
   return nodes;
 }

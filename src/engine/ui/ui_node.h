@@ -6,6 +6,8 @@
 #include "engine/core/color.h"
 #include "engine/ui/ui_frame.h"
 
+class Canvas;
+
 /// An active object of a canvas, with what it takes over from the objects above it. Private to this folder.
 struct UiNode {
   bool IsInSight() const;
@@ -22,5 +24,5 @@ struct UiNode {
 /// touches through.
 enum class UiPurpose { Drawing, Touching };
 
-/// Of all canvases, from the back to the front.
-std::vector<UiNode> ListUiNodes(UiPurpose purpose);
+/// From the back to the front, as the canvases are.
+std::vector<UiNode> ListUiNodes(const std::vector<Canvas*>& canvases, UiPurpose purpose);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_node.h"
 #include "engine/ui/ui_touch_handler.h"
@@ -75,7 +76,7 @@ void End(Gesture gesture, bool lifted) {
 }  // namespace
 
 SceneObject* UiTouches::ObjectAt(Vec2 point) {
-  const std::vector<UiNode> nodes = ListUiNodes(UiPurpose::Touching);
+  const std::vector<UiNode> nodes = ListUiNodes(Canvas::All(), UiPurpose::Touching);
   const auto front = std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) {
     return node.IsUnder(point) && std::ranges::any_of(node.object->GetAll<Component>(), TakesTouches);
   });

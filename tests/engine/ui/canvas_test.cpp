@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_touches.h"
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST_F(CanvasTest, DrawsInOrderWithinClipsAndFades) {
   EXPECT_THAT(Draw().Pixel(50, 50), IsAbout(191, 64, 0));
   RunFor(0.5F);
   EXPECT_EQ(Draw().Pixel(50, 50), kRedPixel);
+}
+
+TEST_F(CanvasTest, AGroupMayTakeThePlaceOfWhatIsBeneath) {
+  PlaceCanvas(R"([{"components": {"UiImage": {"color": "#ff0000"}}}])");
+  PlaceCanvas(
+      R"([{"name": "Window", "components": {"RectTransform": {"size": 40}, "UiImage": {"color": "#00ff00"},
+                   "CanvasGroup": {"hidesWhatIsBeneath": true}}}])",
+      1);
+  EXPECT_EQ(Seen(0, 0), kGreenPixel);
+  EXPECT_EQ(Seen(0.9F, 0), kBlackPixel);
+  At("Window").SetActive(false);
+  EXPECT_EQ(Seen(0.9F, 0), kRedPixel);
+}
+
+TEST_F(CanvasTest, ADeeperCameraThanItsOwnDrawsOverItAndKeepsTouchesFromIt) {
+  Place(R"([
+    {"name": "Own", "components": {"Camera": {"depth": 1, "clear": "Nothing", "cullingMask": []}}},
+    {"name": "Curtain", "components": {"Camera": {"depth": 2, "backgroundColor": "#0000ff"}}},
+    {"name": "Button", "components": {"Canvas": {"camera": "Own"}, "UiImage": {"color": "#ff0000"}}}])");
+  EXPECT_EQ(Seen(0, 0), kBluePixel);
+  At<Camera>("Curtain").clear = ClearMode::Depth;
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+  EXPECT_EQ(UiTouches::ObjectAt({50, 50}), nullptr);
+
+  At("Curtain").SetActive(false);
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+  EXPECT_EQ(UiTouches::ObjectAt({50, 50}), &At("Button"));
 }
 
 TEST_F(CanvasTest, AnImageKeepsItsRimsOrItsShape) {

@@ -2,6 +2,7 @@
 
 #include "framework/base/kivo_base.h"
 #include "framework/crosspromotion/cp_controller.h"
+#include "game/shell/bridge/intro_scene_messenger.h"
 #include "game/shell/intro/intro_back_ground.h"
 #include "game/shell/intro/intro_start_screen.h"
 #include "game/shell/save/reset_button.h"
@@ -61,6 +62,12 @@ void IntroScene::PlayBusComeSound() { SoundManager::PlayOneShot("buscome"); }
 void IntroScene::OnTumboWave() {
   EnableStartButton();
   OnTumboWaveHandle.Raise();
+  BringInParentsCorner();
+  // On a slow start the corner is not there yet.
+  IntroSceneMessenger::OnFrameworkLoaded.Subscribe(this, &IntroScene::BringInParentsCorner);
+}
+
+void IntroScene::BringInParentsCorner() {
   if (!KivoBase::IsOnScreen()) CPController::AnimateCrossPromotionIn();
 }
 
@@ -70,6 +77,7 @@ void IntroScene::EnableStartButton() {
 
 void IntroScene::OnStartButtonTouch() {
   if (KivoBase::IsOnScreen()) return;
+  IntroSceneMessenger::OnFrameworkLoaded.UnsubscribeAll(this);
   CPController::AnimateCrossPromotionOut();
   OnStartButtonHandle.Raise();
   SoundManager::Stop("music", SoundManager::kAnyDictionary, kMusicFadeOutTime);

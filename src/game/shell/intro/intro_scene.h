@@ -22,6 +22,7 @@ class IntroScene : public GameScene {
   void FocusCamera();
   void PlayBusComeSound();
   void OnTumboWave();
+  void BringInParentsCorner();
   void EnableStartButton();
   void OnStartButtonTouch();
 

@@ -28,6 +28,8 @@ std::shared_ptr<Texture> NewTarget(int width, int height) {
   return target;
 }
 
+std::string TextForm(const Texture& texture) { return texture.Name() + " (Texture)"; }
+
 /// Empty when they cannot be read.
 Image RgbaPixels(Texture* texture) {
   if (texture && texture->IsReadable()) return texture->Pixels().Converted(PixelFormat::Rgba);
@@ -184,6 +186,7 @@ void NativeTextureDrawer::Flush() {
 
 void NativeTextureDrawer::Rebind() {
   Log::Info("Trying to rebind");
+  Log::Info("Rebinding on {}", TextForm(*targetTexture));
   Log::Info("Rebinding on name {}", targetTexture->Name());
   targetTexture = NewTarget(targetTexture->Width(), targetTexture->Height());
   targetTexture->MakeUnreadable();
@@ -206,6 +209,7 @@ void NativeTextureDrawer::EnableTarget() {
   const int height = targetTexture->Height();
   if (!IsNative()) return Software::enableTextureDrawing(targetTexture, width, height, clearColor);
 
+  Log::Info("updateTexture on {}", TextForm(*targetTexture));
   Log::Info("updateTexture on name {} {}x{}", targetTexture->Name(), width, height);
   Log::Info("updateTexture targetTexture {}applied ", targetTexture->IsReadable() ? "" : "was already ");
   targetTexture->MakeUnreadable();
@@ -247,7 +251,8 @@ void NativeTextureDrawer::Draw(const ImageJob& image) {
   if (pixels.IsEmpty()) return;
   const PixelRect area{int(image.position.x), int(image.position.y), pixels.Width(), pixels.Height()};
   if (IsNative()) {
-    Log::Info("Image copy {}", image.texture->Name());
+    Log::Info("Image copy {}", TextForm(*image.texture));
+    Log::Info("Image copy got pixels{}", TextForm(*image.texture));
     Plugin::drawImage(pixels.Bytes().data(), area.x, area.y, area.width, area.height, image.replace,
                       image.drawOnEmpty, image.modifyAlpha, image.cutout);
   } else {
