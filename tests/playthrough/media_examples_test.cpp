@@ -40,6 +40,7 @@ TEST_F(MediaExamples, AtlasesFromAllThreePlacesComeAndGoAtATouch) {
 TEST_F(MediaExamples, EveryLanguageFillsTheTextsWithCharactersThatTheFontsHave) {
   Enter("languages");
   EXPECT_EQ(The<MultiFontTextMesh>("Order").text, "Three scoops of mossberry ice cream, please!");
+  EXPECT_FLOAT_EQ(The<MultiFontTextMesh>("Star").scale.x, 72);
   for (const auto& [language, greeting] : {std::pair("German", "Grüß dich!"),
                                            {"French", "Coucou !"},
                                            {"Chinese", "你好！"},
