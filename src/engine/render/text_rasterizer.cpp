@@ -125,3 +125,10 @@ Image RasterizeText(std::string_view text, const TextStyle& style) {
 Vec2 MeasureText(std::string_view text, const TextStyle& style) {
   return text.empty() ? Vec2(0) : Vec2(TextBlock(text, style).ImageSize());
 }
+
+#ifdef __SANITIZE_THREAD__
+// Pango looks fonts up on threads of its own, under GLib's locks, which the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so";
+}
+#endif
