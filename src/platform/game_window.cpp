@@ -64,6 +64,8 @@ void OpenAccelerometer() {
 void HandleKey(const SDL_KeyboardEvent& key) {
   const bool isBack = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
   if (isBack && !key.repeat) InputFeed::Back(key.state == SDL_PRESSED);
+  if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+    InputFeed::Key(static_cast<char>(key.keysym.sym), key.state == SDL_PRESSED);
   if (key.state != SDL_PRESSED) return;
   if (key.keysym.sym == SDLK_BACKSPACE) Keyboard::OnBackspace.Raise();
   if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) Keyboard::OnEnter.Raise();

@@ -1,7 +1,12 @@
 #include "engine/animation/animation.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/shell/save/icecream_save_data_manager.h"
+#include "game/shell/ui/page_helper_point.h"
 #include "playthrough/shop_playthrough.h"
 
 namespace {
@@ -41,6 +46,44 @@ TEST_F(CounterTest, ASwipeMovesOneSightAtMostAndAShortOneNone) {
   game->SetPaused(false);
   game->Wait(0.3F);
   EXPECT_NEAR(CameraX(), SightX(2), 0.001F);
+}
+
+TEST_F(CounterTest, ThePageDotsShowOnlyWhereASwipeIsPossible) {
+  const auto dotsShow = [] { return Scene::Find<PageHelperPoint>()->Object().WorldScale().x > 0.1F; };
+  OpenShop();
+  EXPECT_TRUE(dotsShow());
+  Scoop(0);
+  Serve();
+  EXPECT_FALSE(dotsShow());
+  FeedAll();
+  Pay();
+  EXPECT_FALSE(dotsShow());
+  ASSERT_TRUE(WaitForCustomer());
+  EXPECT_TRUE(dotsShow());
+
+  Tap(Tub(3));
+  ASSERT_TRUE(WaitForStep(SceneType::KitchenScene));
+  game->Wait(3);
+  EXPECT_TRUE(dotsShow());
+}
+
+TEST_F(CounterTest, HoldingTLogsWhatIsUnderTheFingerAndHaltsOnlyAnEditor) {
+  OpenShop();
+  std::vector<std::string> lines;
+  Log::OnLine.Subscribe(&Tub(0), [&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  for (const bool editor : {false, true}) {
+    Application::isEditor = editor;
+    InputFeed::Key('t', true);
+    Tap(Tub(0));
+    EXPECT_THAT(std::exchange(lines, {}), testing::Contains("Tubs/Tub0/Touch"));
+    EXPECT_EQ(Time::Scale(), editor ? 0 : 1);
+    InputFeed::Key('t', false);
+    game->Wait(2);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  Tap(Tub(0));
+  EXPECT_THAT(lines, testing::IsEmpty());
+  Log::OnLine.UnsubscribeAll(&Tub(0));
 }
 
 TEST_F(CounterTest, AnEmptiedTubBeckonsAndOnlyAShortTapOnItLeadsToTheKitchen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
 namespace {
 
@@ -25,6 +26,7 @@ bool multiTouch = true;
 std::deque<bool> backReports;
 bool backPressed = false, backReleased = false, backTaken = false;
 
+std::set<char> heldKeys;
 Vec3 tilt{0, -1, 0};
 
 int FreeFingerId() {
@@ -100,6 +102,8 @@ bool Input::TakeBackPress() {
 
 bool Input::BackReleased() { return backReleased; }
 
+bool Input::IsKeyHeld(char letter) { return heldKeys.contains(letter); }
+
 Vec3 Input::Acceleration() { return tilt; }
 
 void InputFeed::Press(std::int64_t pointer, Vec2 position) {
@@ -118,6 +122,14 @@ void InputFeed::CancelAll() {
 }
 
 void InputFeed::Back(bool down) { backReports.push_back(down); }
+
+void InputFeed::Key(char letter, bool down) {
+  if (down) {
+    heldKeys.insert(letter);
+  } else {
+    heldKeys.erase(letter);
+  }
+}
 
 void InputFeed::Tilt(Vec3 acceleration) { tilt = acceleration; }
 

@@ -39,6 +39,9 @@ bool TakeBackPress();
 /// Back came up in this frame, and nobody had taken the press.
 bool BackReleased();
 
+/// Whether a letter key, named in lower case, is down. For diagnostics: play needs no keyboard.
+bool IsKeyHeld(char letter);
+
 /// In units of g, in screen axes: (0, -1, 0) for a device held upright, and where there is no sensor.
 Vec3 Acceleration();
 
@@ -52,6 +55,7 @@ void Move(std::int64_t pointer, Vec2 position);
 void Release(std::int64_t pointer);
 void CancelAll();
 void Back(bool down);
+void Key(char letter, bool down);
 void Tilt(Vec3 acceleration);
 
 /// Turns what was handed in into the new frame's state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/gameplay/shop/camera_drag_checker.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kShortestSwipe = 0.156F;  // world units
 constexpr float kGlideTime = 0.15F;
+constexpr float kDotsGrowTime = 0.2F;
 
 }  // namespace
 
@@ -79,7 +81,10 @@ Routine CameraDrag::ShowPages() {
   const Ref<PagePositionHelper> pages = InGameUI::GetPageHelper();
   const int count = static_cast<int>(sights.size());
   pages->Initialize(PaginaterType::Shop, count, SightX(0), SightX(count - 1));
-  while (pages) {
+  // The dots promise a swipe, so they are there only while one is possible.
+  for (float size = 0; pages;) {
+    size = MoveTowards(size, swipesEnabled ? 1.F : 0.F, Time::Delta() / kDotsGrowTime);
+    pages->SetSize(size);
     pages->SetPointPosition(pageHelperChecker->Position().x);
     co_await NextFrame();
   }

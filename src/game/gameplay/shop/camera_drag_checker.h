@@ -4,6 +4,9 @@
 #include "engine/scene/component.h"
 
 /// Watches for touches that may become a swipe: those that begin on no `CameraDragBlock`.
+///
+/// To see why a swipe did not begin, hold T and touch: the colliders under the finger are logged, and in an
+/// editor the game stands still until the key is let go.
 class CameraDragChecker : public Component {
  public:
   Event<> OnTouch;
@@ -13,6 +16,7 @@ class CameraDragChecker : public Component {
 
   /// A routine, so that it looks after the touched object has answered.
   Routine Watch();
-  static bool CheckOnTouch();
+  bool CheckOnTouch();
+  Routine HaltWhileKeyIsHeld();
   static bool HitIcecreamBall();
 };

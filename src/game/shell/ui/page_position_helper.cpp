@@ -13,6 +13,7 @@ void PagePositionHelper::Describe(Type<PagePositionHelper>& type) {
 void PagePositionHelper::Initialize(PaginaterType type, int pageCount, float startPosition,
                                     float endPosition) {
   ResetPoints();
+  SetSize(1);
   if (type == PaginaterType::None) return;
   start = startPosition;
   end = endPosition;

@@ -16,6 +16,8 @@ class PagePositionHelper : public Component {
   void Initialize(PaginaterType type, int pageCount, float startPosition, float endPosition);
   /// Between two pages both dots are partly lit.
   void SetPointPosition(float currentPosition);
+  /// From 0, which hides the row, to 1, which is what `Initialize` gives.
+  void SetSize(float size) { Object().SetLocalScale(Vec3(size)); }
   void ResetPoints();
 
  private:
