@@ -2,7 +2,14 @@
 
 #include "engine/render/camera.h"
 
-void BackGroundCamera::Update() {
+void BackGroundCamera::Start() {
+  if (const Camera* main = Camera::Main()) offset = Inverse(main->Object().Rotation()) * Object().Rotation();
+}
+
+void BackGroundCamera::LateUpdate() {
   auto* camera = Get<Camera>();
-  if (const Camera* main = Camera::Main(); camera && main) camera->fieldOfView = main->fieldOfView;
+  const Camera* main = Camera::Main();
+  if (!camera || !main) return;
+  camera->fieldOfView = main->fieldOfView;
+  Object().SetRotation(main->Object().Rotation() * offset);
 }

@@ -18,4 +18,5 @@ class SkyQuad : public Component {
   void CheckMesh() const;
 
   Color currentColor = kWhite;
+  float minBrightness = 0;  // darker colours are shown this bright: chocolate makes a sunset, not a storm
 };

@@ -56,13 +56,15 @@ TEST_F(SceneryTest, TheWindChangesOnlyTheDepthScaleEveryThreeToFiveSeconds) {
   }
 }
 
-TEST_F(SceneryTest, TheBackgroundCameraFollowsTheMainCamerasLens) {
-  Place(R"([{"name": "Main", "tag": "MainCamera", "components": {"Camera": {}}},
+TEST_F(SceneryTest, TheBackgroundCameraFollowsTheMainCamerasLensAndTurns) {
+  Place(R"([{"name": "Main", "tag": "MainCamera", "rotation": [10, 0, 0], "components": {"Camera": {}}},
             {"name": "Far", "components": {"Camera": {}, "BackGroundCamera": {}}}])");
   RunFrames();
   At<Camera>("Main").fieldOfView = 21;
+  At("Main").SetRotation(FromEuler({14, 0, 0}));
   RunFrames();
   EXPECT_EQ(At<Camera>("Far").fieldOfView, 21);
+  EXPECT_NEAR(ToEuler(At("Far").Rotation()).x, 4, 0.01F);
 }
 
 }  // namespace
