@@ -204,7 +204,7 @@ def add_lean(side, sign):
     """`sign` is 1 for screen left. The pose layer is still on while the way back plays, which therefore ends in the
     opposite lean: together they stand straight."""
     def tip(m, amount):
-        m.add(amount * sign, lean=17, head_roll=7)
+        m.add(amount * sign, lean=12, head_roll=10)
 
     def side_step(m, direction):
         feet = ("foot_r", "foot_l")[::direction]

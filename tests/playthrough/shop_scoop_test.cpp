@@ -51,14 +51,16 @@ TEST_P(TowerTest, SixSloppyDropsStandInViewAndStayUpWhileTheyAreEaten) {
   };
   expectTower(0.5F);
 
-  // The tower is full: one more gets no help, and falls out of the picture in front of the counter.
-  Carry(0, ByCone({0.9F, 1}));
-  game->Up();
-  ASSERT_TRUE(WaitUntil([] { return Balls().size() == 6 || PointOf(*Balls().back()).y < 0; }, 2));
-  ASSERT_EQ(Balls().size(), 7);
-  EXPECT_LT(FromRim(Balls().back()).z, -2.5F);
-  game->Wait(1);
-  ASSERT_EQ(Balls().size(), 6);
+  // The tower is full: beside it, inside it or on its top, one more falls in front of the counter.
+  for (const Vec2 place : {Vec2(0.9F, 1), {0, 1.5F}, {0, 3.4F}}) {
+    Carry(0, ByCone(place));
+    game->Up();
+    ASSERT_TRUE(WaitUntil([] { return Balls().size() == 6 || PointOf(*Balls().back()).y < 0; }, 2));
+    ASSERT_EQ(Balls().size(), 7);
+    EXPECT_LT(FromRim(Balls().back()).z, -2.5F);
+    game->Wait(1);
+    ASSERT_EQ(Balls().size(), 6);
+  }
 
   Serve();
   for (const std::size_t bite : {2, 0, 3, 0, 0}) {
@@ -91,6 +93,18 @@ TEST_F(ScoopTest, ABallShowsAtOnceAndGrowsOnlyWhileTheFingerIsOnItsTub) {
   EXPECT_EQ(size(), onLeaving);
   EXPECT_THAT(PointOf(*Balls()[0]), IsNear(Vec2(0.1F, 0.7F), 0.01F));
   EXPECT_EQ(Camera::Main()->Object().Position().x, 0) << "a scoop is no swipe";
+}
+
+TEST_F(ScoopTest, AWellAimedBallFallsFromRestHoweverFastTheFingerWas) {
+  OpenShop();
+  game->Down(PointOf(Tub(0)));
+  game->Move(ByCone({0, 0.4F}), 0.05F);
+  game->Up();
+  const float released = FromRim(Balls()[0]).y;
+  game->RunFrame();
+  EXPECT_NEAR(FromRim(Balls()[0]).y, released - 0.005F, 0.006F);
+  game->Wait(0.3F);
+  EXPECT_EQ(CountBalls(BallState::Freeze), 1);
 }
 
 TEST_F(ScoopTest, ALandingSquashesAndSplashesInTheBallsTastes) {

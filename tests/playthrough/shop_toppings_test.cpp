@@ -66,6 +66,20 @@ class ToppingTest : public ShopPlaythrough {
   }
 };
 
+TEST_F(ToppingTest, ABottleHeldHighLiesOnItsSideToStayInView) {
+  OpenShop();
+  GoToSight(kSyrupSight);
+  Bottle& bottle = The<Bottle>("CaramelSyrup");
+  const auto middle = [&] {
+    return Camera::Main()->WorldToViewportPoint(bottle.Object().Find("Look")->Position());
+  };
+  game->Down(PointOf(bottle));
+  game->Move({0.6F, 0.5F}, 0.6F);
+  EXPECT_NEAR(middle().x, 0.6F, 0.02F);
+  game->Move({0.6F, 0.9F}, 0.6F);
+  EXPECT_LT(middle().y, 0.99F);
+}
+
 class ToppingShapeTest : public ToppingTest, public testing::WithParamInterface<int> {
  protected:
   ToppingShapeTest() { options.size = {GetParam(), 1024}; }

@@ -293,7 +293,8 @@ void IcecreamAnimal::TryMoveToNearPruchaseWindowPosition() {
 }
 
 void IcecreamAnimal::OnPay() {
-  if (auto* step = SceneStepManager::GetCurrentScene<CashRegisterScene>()) step->OnAnimalPay();
+  auto* step = SceneStepManager::GetSceneByType<CashRegisterScene>(SceneType::CashRegisterScene);
+  if (step) step->OnAnimalPay();
 }
 
 void IcecreamAnimal::Leave() {

@@ -38,10 +38,10 @@ void IcecreamDropGuide::OnBallRelease(IcecreamBall& ball) {
   if (&ball.Object() != &Object()) return;
   StopAllRoutines();
   if (!Get<IcecreamPhysicsHelper>()->CanLand()) return;
-  const float miss = Object().Position().x - Rim().x;
-  const bool helped = std::abs(miss) <= reach && Seat().y - Rim().y <= highest;
-  offCentre = wobble * miss / reach;
-  StartRoutine(helped ? Fall() : FallUnguided());
+  if (Seat().y - Rim().y > highest) return FallInFront();
+  const float miss = (Object().Position().x - Rim().x) / reach;
+  offCentre = wobble * miss;
+  StartRoutine(std::abs(miss) <= 1 ? Fall(std::abs(miss)) : FallUnguided());
 }
 
 Routine IcecreamDropGuide::Hop() {
@@ -65,8 +65,9 @@ Routine IcecreamDropGuide::Hop() {
   sensor->SetEnabled(true);
 }
 
-Routine IcecreamDropGuide::Fall() {
-  co_await Hop();
+Routine IcecreamDropGuide::Fall(float sloppiness) {
+  // The further it has to be steered, the more height it needs.
+  if (Object().Position().y < Seat().y + dropHeight * sloppiness) co_await Hop();
   while (IsFalling()) {
     SteerOver(Seat());
     co_await NextFrame();
@@ -75,9 +76,12 @@ Routine IcecreamDropGuide::Fall() {
 
 Routine IcecreamDropGuide::FallUnguided() {
   while (IsFalling() && Object().Position().y > Rim().y) co_await NextFrame();
-  if (!IsFalling()) co_return;
-  // Along the line of sight, so that nothing jumps on the screen.
+  if (IsFalling()) FallInFront();
+}
+
+void IcecreamDropGuide::FallInFront() {
   Get<IcecreamPhysicsHelper>()->DisableHitCheck();
+  // Along the line of sight, so that nothing jumps on the screen.
   const Vec3 eye = IcecreamHelper::Instance()->IcecreamCamera()->Object().Position();
   Object().SetPosition(Lerp(eye, Object().Position(), kMissDepth));
 }

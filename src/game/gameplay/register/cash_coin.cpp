@@ -11,12 +11,15 @@ constexpr float kFlightTime = 0.3F;
 }  // namespace
 
 void CashCoin::Describe(Type<CashCoin>& type) {
-  type.Field("cashType", &CashCoin::cashType).Method("EnablePhysics", &CashCoin::EnablePhysics);
+  type.Field("cashType", &CashCoin::cashType)
+      .Field("sizeInDrawer", &CashCoin::sizeInDrawer)
+      .Method("EnablePhysics", &CashCoin::EnablePhysics);
 }
 
 void CashCoin::FlyTo(Vec3 position, float delay) {
   TweenScheduler::Move(Object(), position, kFlightTime,
                        ScheduledTweenParams{.onComplete = "EnablePhysics", .delay = delay}.ToHash());
+  TweenScheduler::Scale(Object(), Object().LocalScale() * sizeInDrawer, kFlightTime);
 }
 
 void CashCoin::SetPhysics(bool on) {

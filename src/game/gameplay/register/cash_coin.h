@@ -19,4 +19,6 @@ class CashCoin : public Component {
 
  private:
   void SetPhysics(bool on);
+
+  float sizeInDrawer = 1;  // it shrinks to this share on the way, so that the drawer can shut over a pile
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_types.h"
 #include "game/gameplay/toppings/bottle_manager.h"
+#include "game/gameplay/toppings/bottle_tilt.h"
 #include "game/gameplay/toppings/decoration_box.h"
 #include "game/gameplay/toppings/decoration_drop_guide.h"
 #include "game/gameplay/toppings/decoration_manager.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/toppings/syrup_picture.h"
 
 void RegisterToppingTypes() {
+  ComponentTypes::Add<BottleTilt>("BottleTilt");
   ComponentTypes::Add<DecorationBox>("DecorationBox");
   ComponentTypes::Add<DecorationDropGuide>("DecorationDropGuide");
   ComponentTypes::Add<DecorationManager>("DecorationManager");
