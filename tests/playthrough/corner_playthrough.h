@@ -7,6 +7,8 @@
 class CornerPlaythrough : public PlaythroughTest {
  protected:
   CornerPlaythrough();
+  // The game logs and talks to the server while it closes, so it goes before both.
+  ~CornerPlaythrough() override { game.reset(); }
 
   /// Serves the demo backend and points the game at it.
   void UseBackend();
