@@ -10,7 +10,13 @@ install_missing() {
   ((${#missing[@]})) || return 0
 
   echo "Installing: ${missing[*]}"
-  ((EUID == 0)) || sudo=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "error: installing needs root, and there is no sudo; run this once as root" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
   "${sudo[@]}" apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-remove --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <cstdlib>
 #include <exception>
 #include <random>
 
@@ -12,6 +13,9 @@
 #include "platform/url_opener.h"
 
 int main(int argc, char** argv) {
+  // The sound library's own complaint about a missing device would stand beside the game's one warning.
+  // Set while there is one thread; a value given from outside stays.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   Options options{.seed = std::random_device()()};
   CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");
   if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
