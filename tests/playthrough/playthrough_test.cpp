@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/loopback_server.h"
+
 void PlaythroughTest::Open(std::string level, Playtest::Pace pace) {
   options.level = std::move(level);
   game.emplace(options, pace);
 }
 
 void PlaythroughTest::InEarlierRun(const std::function<void()>& play) {
+  ASSERT_TRUE(LoopbackServer::AwaitAllAtRest()) << "a loopback server is still at work";
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {

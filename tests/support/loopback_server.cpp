@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -32,6 +35,78 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
   return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+/// The library's pool of workers, but one that knows when all of them are at rest: waiting for work, or
+/// for a held reply's release. A process forked while a worker is busy can find one of the allocator's
+/// locks held, by a thread that it does not have, for ever.
+class Workers : public httplib::TaskQueue {
+ public:
+  /// Marks the worker that makes it as at rest while it waits for something else.
+  class Rest {
+   public:
+    explicit Rest(Workers& workers) : workers(workers) { ++workers.resting; }
+    ~Rest() { --workers.resting; }
+    Rest(const Rest&) = delete;
+    Rest& operator=(const Rest&) = delete;
+
+   private:
+    Workers& workers;
+  };
+
+  explicit Workers(int count) : count(count) {
+    for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+  }
+  ~Workers() override { shutdown(); }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  void enqueue(std::function<void()> task) override {
+    {
+      const std::scoped_lock lock(mutex);
+      tasks.push_back(std::move(task));
+    }
+    arrived.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    arrived.notify_all();
+    threads.clear();  // waits for the tasks that are left
+  }
+
+  bool AtRest() {
+    const std::scoped_lock lock(mutex);
+    return tasks.empty() && resting == count;
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      ++resting;
+      arrived.wait(lock, [this] { return stopping || !tasks.empty(); });
+      --resting;
+      if (tasks.empty()) return;
+      std::function<void()> task = std::move(tasks.front());
+      tasks.pop_front();
+      lock.unlock();
+      task();
+      task = nullptr;  // what it holds is freed while the worker still counts as busy
+      lock.lock();
+    }
+  }
+
+  const int count;
+  std::atomic<int> resting = 0;
+  std::mutex mutex;  // guards the rest
+  std::condition_variable arrived;
+  std::deque<std::function<void()>> tasks;
+  bool stopping = false;
+  std::vector<std::jthread> threads;  // last, so that they end before the rest goes
+};
+
 }  // namespace
 
 class LoopbackServer::Server {
@@ -39,7 +114,7 @@ class LoopbackServer::Server {
   explicit Server(Scheme scheme)
       : http(scheme == Scheme::Https ? MakeSelfSignedServer() : std::make_unique<httplib::Server>()) {
     setenv("no_proxy", kHost, 1);
-    http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http->new_task_queue = [this] { return workers = new Workers(kThreads); };
     http->set_keep_alive_max_count(1);
     http->set_pre_routing_handler([this](const auto& request, auto& response) {
       using Result = httplib::Server::HandlerResponse;
@@ -49,9 +124,15 @@ class LoopbackServer::Server {
                          http->bind_to_any_port(kHost));
     thread = std::jthread([this] { http->listen_after_bind(); });
     AwaitFirstAnswer();
+    const std::scoped_lock lock(liveMutex);
+    live.insert(this);
   }
 
   ~Server() {
+    {
+      const std::scoped_lock lock(liveMutex);
+      live.erase(this);
+    }
     {
       const std::scoped_lock lock(mutex);
       closing = true;
@@ -60,7 +141,11 @@ class LoopbackServer::Server {
     http->stop();
   }
 
+  static inline std::mutex liveMutex;
+  static inline std::set<Server*> live;  // guarded by liveMutex
+
   std::unique_ptr<httplib::Server> http;
+  std::atomic<Workers*> workers = nullptr;  // the library's, made when it listens
   std::string origin;
 
   std::mutex mutex;  // guards the rest
@@ -114,6 +199,7 @@ class LoopbackServer::Server {
   }
 
   void AwaitRelease(const std::string& path) {
+    const Workers::Rest rest(*workers);
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return closing || released.contains(path); });
   }
@@ -146,6 +232,13 @@ void LoopbackServer::Release(const std::string& path) {
 std::vector<std::string> LoopbackServer::Requests() const {
   const std::scoped_lock lock(server->mutex);
   return server->requests;
+}
+
+bool LoopbackServer::AwaitAllAtRest() {
+  return Eventually([] {
+    const std::scoped_lock lock(Server::liveMutex);
+    return std::ranges::all_of(Server::live, [](Server* server) { return server->workers.load()->AtRest(); });
+  });
 }
 
 bool Eventually(const std::function<bool()>& condition, const std::function<void()>& step) {

@@ -44,6 +44,10 @@ class LoopbackServer {
   /// The path and query of each request so far, exactly as they were sent.
   std::vector<std::string> Requests() const;
 
+  /// Waits until no server of this process is at work, so that the process may be forked: a child forked
+  /// while a server's thread holds a lock would wait for it for ever. False when that takes too long.
+  [[nodiscard]] static bool AwaitAllAtRest();
+
  private:
   class Server;
   std::unique_ptr<Server> server;
