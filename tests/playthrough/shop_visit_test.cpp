@@ -133,4 +133,20 @@ TEST_F(VisitTest, HomeAndBackResumesTheHalfBuiltIcecream) {
   EXPECT_THAT(MissingNames(), IsEmpty());
 }
 
+TEST_F(VisitTest, ABallStillInFlightAtHomeIsNotKept) {
+  Open("start");
+  StartFromTitle();
+  Scoop(0);
+  Press(UIButtonType::Home);  // the first touch only turns it over
+  game->Wait(0.6F);
+  Carry(1, ByCone({0, 1.5F}));
+  game->Up();
+  Tap(*InGameUI::GetUIButton(UIButtonType::Home));
+  ASSERT_TRUE(WaitForStep(SceneType::IntroScene));
+
+  StartFromTitle();
+  EXPECT_EQ(Balls().size(), 1);
+  EXPECT_EQ(CountBalls(IcecreamBall::BallState::Freeze), 1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/gameplay/shop/shop_scene.h"
 
 #include "game/gameplay/icecream/icecream.h"
+#include "game/gameplay/icecream/icecream_ball.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/sound/sound_manager.h"
@@ -16,6 +17,8 @@ void ShopScene::OnUIButtonTouch(UIButtonType type) {
 
 void ShopScene::RecordShopInfomation() {
   IcecreamSaveDataManager::currentPageId = CameraDrag::Instance()->currentSightNum;
+  // A ball still in flight would come back stuck on the cone without being part of it.
+  IcecreamBall::DestroyAllMovingBalls();
   Icecream::Instance()->RecordIcecreamData();
 }
 
