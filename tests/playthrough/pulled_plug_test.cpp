@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -126,6 +127,8 @@ TEST_F(PulledPlugTest, AKillAtAnyMomentLeavesEveryFileWhole) {
   const char* setting = std::getenv("SCOOPS_PLUG_KILLS");
   const int kills = setting ? std::atoi(setting) : 40;
   std::mt19937 dice(7);
+  std::map<std::string, int> last;
+  int changes = 0;
   for (int kill = 0; kill < kills; ++kill) {
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -138,9 +141,12 @@ TEST_F(PulledPlugTest, AKillAtAnyMomentLeavesEveryFileWhole) {
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const Writer& writer : writers) {
-      ASSERT_TRUE(Stored(writer)) << writer.name << " is broken after kill " << kill;
+      const auto stored = Stored(writer);
+      ASSERT_TRUE(stored) << writer.name << " is broken after kill " << kill;
+      changes += *stored != std::exchange(last[writer.name], *stored);
     }
   }
+  EXPECT_GT(changes, kills) << "the killed process hardly wrote";
 }
 
 }  // namespace
