@@ -4,13 +4,13 @@
 //
 // SCOOPS_PLUG_KILLS sets how many times the writing process is killed (a few dozen by default).
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -127,26 +127,33 @@ TEST_F(PulledPlugTest, AKillAtAnyMomentLeavesEveryFileWhole) {
   const char* setting = std::getenv("SCOOPS_PLUG_KILLS");
   const int kills = setting ? std::atoi(setting) : 40;
   std::mt19937 dice(7);
-  std::map<std::string, int> last;
-  int changes = 0;
+  int started = 0;
   for (int kill = 0; kill < kills; ++kill) {
+    int signal[2];
+    ASSERT_EQ(pipe(signal), 0);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      for (int version = 0;; version = 1 - version) {
+      // Says when it has written everything once, so that the kill comes amid later writes.
+      for (int version = kill % 2, round = 0;; version = 1 - version, ++round) {
         for (const Writer& writer : writers) writer.write(version);
+        if (round == 0) ::write(signal[1], "w", 1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(dice() % 20000));
+    close(signal[1]);
+    pollfd written{.fd = signal[0], .events = POLLIN};
+    if (poll(&written, 1, 10000) == 1) {
+      ++started;
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 10000));
+    }
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    close(signal[0]);
     for (const Writer& writer : writers) {
-      const auto stored = Stored(writer);
-      ASSERT_TRUE(stored) << writer.name << " is broken after kill " << kill;
-      changes += *stored != std::exchange(last[writer.name], *stored);
+      ASSERT_TRUE(Stored(writer)) << writer.name << " is broken after kill " << kill;
     }
   }
-  EXPECT_GT(changes, kills) << "the killed process hardly wrote";
+  EXPECT_EQ(started, kills) << "a forked writer never got going";
 }
 
 }  // namespace
