@@ -102,6 +102,22 @@ TEST_F(AdPlaythrough, BannersRotateCloseAndCoolDownOnTime) {
   EXPECT_FALSE(WaitUntil([] { return BannerIsUp() || CardIsUp(); }, 70));
 }
 
+TEST_F(AdPlaythrough, ADisplayPeriodOpenedAgainLeavesNoTimerBehindForTheIntro) {
+  ServeTheDemo();
+  for (const char* network : {"AdMob", "VideoAds", "SuperAwesome"}) backend.SetOutcomes(network, "NoFill");
+  OpenWithAds();
+  EnterTheShop();
+  ASSERT_TRUE(WaitUntil(BannerIsUp));
+  game->Wait(1);
+  // A banner that completes while one is shown opens a second period over the timers of the first.
+  Ads().RequestBanner();
+  game->Wait(1);
+
+  GoHome();
+  Ads().RequestBanner();  // so that a stray rotation would find a banner to show
+  EXPECT_FALSE(WaitUntil(BannerIsUp, 40));
+}
+
 TEST_F(AdPlaythrough, TheBannerCoversNothingToTouchAtEitherShapeOfScreen) {
   ServeTheDemo();
   OpenWithAds();

@@ -181,6 +181,25 @@ TEST_F(InterstitialTest, AShowThatFailsLeavesTheWayFreeForTheNext) {
   }
 }
 
+TEST_F(InterstitialTest, AReadyAdThatLeftWithItsNetworkFailsToShowAndTheNextRequestAsksAgain) {
+  for (const std::string network : {"AdMob", "VideoAds", "SuperAwesome"}) {
+    SCOPED_TRACE(network);
+    Use(network);
+    ads.RequestNormalInterstitialAd();
+    EXPECT_THAT(Heard(), ElementsAre("loaded"));
+    Use("None");
+    Use(network);  // built anew, with nothing loaded
+    EXPECT_FALSE(ads.ShowInterstitialAd());
+    EXPECT_THAT(Heard(), ElementsAre("failed"));
+    ads.RequestNormalInterstitialAd();
+    EXPECT_THAT(Heard(), ElementsAre("loaded"));
+    ads.ShowInterstitialAd();
+    EXPECT_THAT(Heard(kVideo), ElementsAre("started"));
+    Tap("SampleCard/Close");
+    EXPECT_THAT(Heard(), ElementsAre("finished"));
+  }
+}
+
 TEST_F(InterstitialTest, DroppingANetworkFailsItsRequestAndFinishesItsAd) {
   for (const std::string network : {"AdMob", "VideoAds", "SuperAwesome"}) {
     for (const bool switchOff : {false, true}) {
