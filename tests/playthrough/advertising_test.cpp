@@ -19,6 +19,7 @@
 #include "platform/ads/sample_ad.h"
 #include "platform/ads/sample_ad_card.h"
 #include "platform/folders.h"
+#include "platform/remote_settings.h"
 #include "playthrough/shop_playthrough.h"
 #include "support/ad_backend.h"
 #include "toolkit/interaction/touch/input_detector.h"
@@ -82,12 +83,13 @@ TEST_F(AdPlaythrough, BannersRotateCloseAndCoolDownOnTime) {
   for (const char* network : {"AdMob", "VideoAds", "SuperAwesome"}) backend.SetOutcomes(network, "NoFill");
   InEarlierRun([this] { OpenWithAds(); });
 
-  // With no server, the first run's settings and timings hold.
-  backend.Set("RemoteSettingsUrl", "");
+  // With the server gone, the first run's settings and timings hold.
+  backend.Unplug();
   OpenWithAds();
   std::vector<double> shown;
   Ads().OnBannerShown.Subscribe([&] { shown.push_back(Time::Now()); });
   EnterTheShop();
+  EXPECT_FALSE(RemoteSettings::HasKey("AdsSettings"));
   AdsController::StartAds();  // a second start must leave no second set of timers
   EXPECT_LT(TimeUntil(BannerIsUp), 0.5F);
   const auto gone = [this] { return !BannerIsUp() && (game->RunFrame(), !BannerIsUp()); };

@@ -23,6 +23,8 @@ class AdBackend {
   void Set(const std::string& key, std::string value);
   /// Points the game at a server that answers `reply`.
   void Serve(LoopbackServer::Reply reply);
+  /// Takes the server away, and leaves the game pointed at where it was.
+  void Unplug() { server.reset(); }
 
  private:
   const TemporaryFolder& resources;
