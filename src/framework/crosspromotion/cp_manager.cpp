@@ -37,7 +37,10 @@ void CPManager::Awake() {
   Initialize();
 }
 
-void CPManager::OnDestroy() { CPLoader::SetIsModuleOnScreen(false); }
+void CPManager::OnDestroy() {
+  CPLoader::SetIsModuleOnScreen(false);
+  cpModulesList.clear();
+}
 
 void CPManager::Initialize() {
   CrossPromotionInformationData& record =
