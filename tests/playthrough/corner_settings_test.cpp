@@ -6,6 +6,7 @@
 #include "framework/base/settings/kivo_game_settings_controller.h"
 #include "framework/crosspromotion/cp_controller.h"
 #include "framework/crosspromotion/cp_manager.h"
+#include "framework/crosspromotion/data/cp_data_manager.h"
 #include "game/shell/intro/intro_scene.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/save/icecream_save_data_manager.h"
@@ -115,7 +116,10 @@ TEST_F(CornerTest, OnlyAConfirmedResetThrowsTheProgressAway) {
 
 TEST_F(CornerTest, WithTheSettingsPageOnlyTheGateLeadsStraightToIt) {
   EditRuntimeData(R"("overlayMode": 0)", R"("overlayMode": 1)");
+  // An empty link in a stored document leaves the default in place.
+  data.Write("preferences.json", R"({"CPDataCache": "{\"aboutUs\": {\"privacyPolicy\": {\"url\": \"\"}}}"})");
   OpenTitle();
+  ASSERT_NE(CPDataManager::Data(), nullptr);
   EXPECT_EQ(CPManager::Instance()->CPModuleList().size(), 2U);
   for (int visit = 0; visit < 2; ++visit) {
     OpenAboutUs();
