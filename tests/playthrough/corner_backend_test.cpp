@@ -7,6 +7,7 @@
 #include "framework/base/logging/kivo_logger.h"
 #include "framework/crosspromotion/data/cp_data_manager.h"
 #include "platform/device.h"
+#include "platform/folders.h"
 #include "playthrough/corner_playthrough.h"
 #include "toolkit/interaction/touch/input_detector.h"
 
@@ -57,11 +58,20 @@ TEST_F(CornerBackendTest, TheDemoDocumentFillsEveryPage) {
 }
 
 TEST_F(CornerBackendTest, ASecondStartDownloadsNoPicture) {
-  InEarlierRun([&] { OpenTitleWithData(); });
-  EXPECT_EQ(RequestsFor("/corner/"), kDemoPictures);
+  // Files are stored under the last part of their address, which stored caches rely on.
+  server.Serve(
+      "/elsewhere/promo_button.png",
+      {.body = Files::Read(Folders::Assets() + "/../examples/backend/corner/promo_button.png").value()});
+  EditDocument("/corner/promo_note.png", "/elsewhere/promo_button.png");
+  InEarlierRun([&] {
+    OpenTitleWithData();
+    EXPECT_EQ(CachedFiles(), kDemoPictures - 1);
+  });
+  EXPECT_EQ(RequestsFor("/corner/") + RequestsFor("/elsewhere/"), kDemoPictures);
   OpenTitleWithData();
-  EXPECT_EQ(RequestsFor("/corner/"), kDemoPictures);
+  EXPECT_EQ(RequestsFor("/corner/") + RequestsFor("/elsewhere/"), kDemoPictures);
   EXPECT_TRUE(Shows("CPNews/Face") && HasDownloadedPicture("CPNews/Face"));
+  EXPECT_TRUE(HasDownloadedPicture("CPPromo/PopUp/Picture"));
 }
 
 TEST_F(CornerBackendTest, WithTheServerGoneAllButTheNewsComesFromTheCache) {
