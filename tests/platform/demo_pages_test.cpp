@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
+#include "engine/io/files.h"
 #include "platform/folders.h"
 #include "platform/web_view/web_page_load.h"
 #include "platform/web_view/web_view_message.h"
@@ -54,6 +56,23 @@ TEST(DemoPagesTest, OfferEveryMessageAndNameNoFileInVain) {
                         }));
   for (const std::string& path : server.Requests())
     EXPECT_TRUE(std::filesystem::exists(folder + path)) << path;
+}
+
+TEST(DemoPagesTest, LeadNowhereButToThisMachineAndToExampleDomains) {
+  const std::regex address(R"(https?://([^/:"'?#\s)]+))");
+  int addresses = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Folders::Assets() + "/../examples")) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".json" && extension != ".html" && extension != ".css" && extension != ".md") continue;
+    const std::string text = Files::Read(entry.path()).value();
+    for (std::sregex_iterator match(text.begin(), text.end(), address), end; match != end; ++match) {
+      const std::string host = (*match)[1];
+      EXPECT_TRUE(host == "127.0.0.1" || host.ends_with(".example")) << entry.path() << ": " << host;
+      ++addresses;
+    }
+  }
+  EXPECT_GT(addresses, 30);
 }
 
 }  // namespace
