@@ -1,12 +1,17 @@
 #include "platform/game_window.h"
 
 #include <SDL.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -71,6 +76,19 @@ void HandleKey(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) Keyboard::OnEnter.Raise();
 }
 
+/// Seconds since the process began, to the kernel's tick.
+double SecondsSinceStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  // The command's name, in brackets, may hold spaces; the start time is the 20th field after it.
+  std::getline(stat, field, ')');
+  for (int skipped = 0; skipped < 20; ++skipped) stat >> field;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window(Open(size, fullscreen)) {
@@ -97,6 +115,8 @@ void GameWindow::Run(Engine& engine) {
     engine.RunFrame(seconds, Engine::Drawing::Draw);
     Rendering::Present(area);
     SDL_GL_SwapWindow(window.Get());
+    if (std::exchange(firstPicture, false))
+      Log::Info("The first picture came {:.2f} s after the start", SecondsSinceStart());
   }
 }
 

@@ -33,4 +33,5 @@ class GameWindow {
   glm::ivec2 pixels{0};
   Rect area;
   Clock::time_point lastFrame, nextFrame;
+  bool firstPicture = true;
 };

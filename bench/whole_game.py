@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""The whole game's speed at 768x1024 on the software rasteriser, as a player meets it.
+
+    bench/whole_game.py [BUILD]     # BUILD defaults to build/release
+
+Prints the time to the first picture, the peak memory of a visit to the shop and the kitchen, the frame times
+in the intro, the shop and the kitchen, and the CPU that a hidden game uses. Where Debian's tuxpaint is
+installed, its first window and its memory are measured in the same run, since machines vary.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+SIZE = "768x1024"
+BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+
+
+class Playtest:
+    """The game without a window, driven by its commands; every frame is drawn."""
+
+    def __init__(self, data_dir):
+        self.process = subprocess.Popen(
+            [f"{BUILD}/playtest", "--draw", "--size", SIZE, "--data-dir", data_dir],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if "error" in answer:
+            raise RuntimeError(f"{command}: {answer['error']}")
+        return answer
+
+    def wait_for(self, step, seconds=60):
+        for _ in range(int(seconds * 4)):
+            answer = self.ask("wait 0.25")
+            if answer["step"] == step and not answer["loading"]:
+                return
+        raise RuntimeError(f"{step} did not come")
+
+    def wait_for_touch(self, path_part, seconds=60):
+        """Until something with `path_part` in its path takes touches."""
+        for _ in range(int(seconds * 4)):
+            if self.find("InputDetector", path_part):
+                return
+            self.ask("wait 0.25")
+        raise RuntimeError(f"{path_part} takes no touch")
+
+    def find(self, kind, path_part=""):
+        return [found for found in self.ask(f"find {kind}")["found"] if path_part in found["path"]]
+
+    def drag(self, start, end, seconds=0.4):
+        self.ask(f"down {start[0]} {start[1]}")
+        self.ask(f"move {end[0]} {end[1]} {seconds}")
+        self.ask("up")
+
+    def frames(self):
+        """The frame times since the last call."""
+        return self.ask("stats")["frame_ms"]
+
+    def peak_megabytes(self):
+        return kilobytes(self.process.pid, "VmHWM") / 1024
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+def kilobytes(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        return int(re.search(rf"{field}:\s+(\d+)", status.read()).group(1))
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def visit(data_dir):
+    """Intro, a few scoops in the shop, and a blend in the kitchen: the frame times of each, and the peak."""
+    game = Playtest(data_dir)
+    game.wait_for("IntroScene")
+    game.frames()
+    game.ask("wait 12")
+    intro = game.frames()
+
+    start = game.find("InputDetector", "StartButton")[0]
+    game.ask(f"down {start['x']} {start['y']}")
+    game.ask("up")
+    game.wait_for("MakeIcecreamScene")
+    game.wait_for_touch("Tubs/Tub0")
+    game.frames()
+    cone = game.find("Icecream")[0]
+    tubs = [tub for tub in game.find("IcecreamContainer") if 0 < tub["x"] < 1]
+    for tub in tubs[:3] * 2:
+        game.drag((tub["x"], tub["y"]), (cone["x"], cone["y"] + 0.25))
+        game.ask("wait 1.2")
+    game.drag((0.7, 0.43), (0.3, 0.43), 0.3)
+    game.ask("wait 3")
+    shop = game.frames()
+
+    empty = next(tub for tub in game.find("IcecreamContainer") if tub["fields"]["data"]["ballCount"] == 0)
+    game.ask(f"down {empty['x']} {empty['y']}")
+    game.ask("up")
+    game.wait_for("KitchenScene")
+    game.ask("wait 1")
+    game.frames()
+    for kind, holder in [("OriginalTasteContainer", "MintTub"), ("OriginalTasteContainer", "StrawberryTub"),
+                         ("AddOnStuffBox", "BananaBowl")]:
+        found = game.find(kind, holder)
+        if found and 0 < found[0]["x"] < 1:
+            game.drag((found[0]["x"], found[0]["y"]), (0.5, 0.68), 0.5)
+            game.ask("wait 0.8")
+    for _ in range(40):
+        button = game.find("BlenderButton")[0]
+        if button["fields"]["enable"]:
+            break
+        game.ask("wait 0.25")
+    game.ask(f"down {button['x']} {button['y']}")
+    game.ask("wait 6")
+    game.ask("up")
+    kitchen = game.frames()
+    game.wait_for("MakeIcecreamScene")
+    peak = game.peak_megabytes()
+    game.close()
+    return intro, shop, kitchen, peak
+
+
+def in_a_window(command, on_shown):
+    """Runs `command` in a virtual display and hands on_shown its process once a window of it is visible."""
+    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
+        environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip())
+        started = time.monotonic()
+        program = subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                       env=environment, stdout=subprocess.DEVNULL, check=True)
+        shown = time.monotonic() - started
+        try:
+            return on_shown(program, environment, shown)
+        finally:
+            program.kill()
+            program.wait()
+            display.kill()
+
+
+def window_figures(data_dir):
+    """The game's own word on its first picture, and the CPU it uses while its window is hidden."""
+    def measure(game, environment, _shown):
+        first = None
+        for line in game.stderr:
+            if match := re.search(r"first picture came ([\d.]+) s", line):
+                first = float(match.group(1))
+                break
+        time.sleep(3)
+        window = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=environment,
+                                capture_output=True, text=True).stdout.split()[-1]
+        subprocess.run(["xdotool", "windowunmap", window], env=environment, check=True)
+        time.sleep(2)
+        before = cpu_seconds(game.pid)
+        time.sleep(10)
+        return first, (cpu_seconds(game.pid) - before) / 10
+
+    return in_a_window([f"{BUILD}/scoops", "--size", SIZE, "--data-dir", data_dir], measure)
+
+
+def tuxpaint_figures():
+    def measure(program, _environment, shown):
+        time.sleep(5)
+        return shown, kilobytes(program.pid, "VmHWM") / 1024
+
+    return in_a_window(["tuxpaint", "--windowed", "--nosound", "--nofancycursors"], measure)
+
+
+def describe(name, frames):
+    return f"{name:8} median {frames['median']:5.1f} ms, p99 {frames['p99']:5.1f} ms, max {frames['max']:5.1f} ms"
+
+
+def main():
+    with tempfile.TemporaryDirectory() as data_dir:
+        first, hidden_cpu = window_figures(data_dir + "/window")
+        intro, shop, kitchen, peak = visit(data_dir + "/visit")
+    print(f"first picture   {first:.2f} s after the start (target 0.25 s)")
+    print(f"peak memory     {peak:.0f} MB over a visit to shop and kitchen (target 190 MB)")
+    print("frames, drawn at " + SIZE + " (targets: p99 16.7 ms, max 33 ms)")
+    for name, frames in [("intro", intro), ("shop", shop), ("kitchen", kitchen)]:
+        print("  " + describe(name, frames))
+    print(f"hidden          {100 * hidden_cpu:.1f} % of a core")
+    if subprocess.run(["which", "tuxpaint"], capture_output=True).returncode == 0:
+        shown, memory = tuxpaint_figures()
+        print(f"tuxpaint        window after {shown:.2f} s, peak memory {memory:.0f} MB")
+    else:
+        print("tuxpaint        not installed, so not compared")
+
+
+if __name__ == "__main__":
+    main()
