@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "app/app.h"
 #include "engine/animation/animator.h"
 #include "engine/io/resources.h"
+#include "engine/scene/template.h"
+#include "game/shell/scenery/back_ground_object.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -45,6 +50,25 @@ class CustomerModelTest : public EngineTest, public testing::WithParamInterface<
 
   std::shared_ptr<const StateMachine> machine = Resources::Require<StateMachine>("animation/" + GetParam());
 };
+
+TEST_P(CustomerModelTest, HasEveryStateParameterAndLayerThatTheGameAsksFor) {
+  ASSERT_EQ(machine->layers.size(), 3U);
+  for (const char* state :
+       {"Idle", "Amazing1", "Amazing2", "Chew", "Lick", "Sad", "Byebye", "Pay", "Hello", "Walk", "Turn",
+        "FirstBall", "Jump", "Cheer", "LeanLeft", "LeanRight", "LeftBack", "RightBack"})
+    EXPECT_TRUE(machine->layers[0].IndexOf(state)) << state;
+  EXPECT_EQ(machine->layers[0].states[machine->layers[0].defaultState].name, "Idle");
+  for (const auto& [parameter, value] :
+       {std::pair("random", 1.F), {"happy", 0.F}, {"licklip", 0.F}, {"burp", 0.F}}) {
+    ASSERT_TRUE(machine->parameters.contains(parameter)) << parameter;
+    EXPECT_EQ(machine->parameters.at(parameter), value) << parameter;
+  }
+  // The lean layers hold a pose, and stay off until a lean has ended.
+  for (const std::size_t layer : {1, 2}) {
+    EXPECT_EQ(machine->layers[layer].weight, 0) << layer;
+    EXPECT_TRUE(machine->layers[layer].states.at(0).timeline.loop) << layer;
+  }
+}
 
 TEST_P(CustomerModelTest, EachStateRaisesItsEventsAndReturnsToIdle) {
   const Names steps = {"OnLeftFootGrounded", "OnRightFootGrounded"};
@@ -101,6 +125,78 @@ TEST_P(CustomerModelTest, HasThePartsThatTheGameAimsAndAttachesTo) {
     EXPECT_TRUE(At("Customer").Find(part)) << part;
 }
 
+// A child tells two motions apart by where the paws, the head and the mouth go. Two clips are alike when, at
+// every moment, each of these is within a few centimetres of where it is in the other.
+TEST_P(CustomerModelTest, EveryStateIsAMotionOfItsOwn) {
+  constexpr int kSamples = 12;
+  std::vector<const SceneObject*> parts;
+  for (const char* part : {"HandL", "HandR", "Head", "Mouth", "TongueTip"})
+    parts.push_back(At("Customer").Find(part));
+  Animator& animator = At("Customer").Add<Animator>();
+  animator.SetController(machine);
+  std::map<std::string, std::vector<Vec3>> paths;
+  for (const StateMachine::State& state : machine->layers[0].states) {
+    std::vector<Vec3>& path = paths[state.name];
+    animator.CrossFade(state.name, 0);
+    const float step = state.timeline.length / kSamples;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      RunFor(sample ? step : kFrame);
+      for (const SceneObject* part : parts) path.push_back(part->Position());
+    }
+  }
+  // The way back from a lean, played alone, is a lean to the other side: it only ever plays over its pose
+  // layer.
+  const std::set<std::pair<std::string, std::string>> mirrors = {{"LeanLeft", "RightBack"},
+                                                                 {"LeanRight", "LeftBack"}};
+  for (auto one = paths.begin(); one != paths.end(); ++one) {
+    for (auto other = std::next(one); other != paths.end(); ++other) {
+      if (mirrors.contains({one->first, other->first})) continue;
+      float apart = 0;
+      for (std::size_t index = 0; index < one->second.size(); ++index)
+        apart = std::max(apart, glm::distance(one->second[index], other->second[index]));
+      EXPECT_GT(apart, 0.12F) << one->first << " and " << other->first << " look the same";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cast, CustomerModelTest, testing::Values("pig", "hippo", "bear", "cow"));
 
 }  // namespace
+
+class WalkerTest : public EngineTest, public testing::WithParamInterface<std::string> {
+ protected:
+  WalkerTest() { App::RegisterTypes(); }
+};
+
+// The promenade's walkers cross the screen feet and all: a foot on the ground must stay where it was put
+// down.
+TEST_P(WalkerTest, PlantedFeetKeepStillWhileTheWalkerCrosses) {
+  SceneObject& walker =
+      Resources::Require<Template>("prefab/backgroundobject/BackGround" + GetParam())->Instantiate();
+  const float speed = walker.Get<BackGroundObject>()->Speed();
+  struct Sample {
+    float height, along;
+  };
+  std::map<std::string, std::vector<Sample>> feet;
+  for (int frame = 0; frame < 150; ++frame) {
+    walker.Translate(walker.Forward() * speed * kFrame);
+    RunFrames();
+    for (const char* foot : {"FootL", "FootR"}) {
+      const Vec3 position = walker.Find(foot)->Position();
+      feet[foot].push_back({position.y, glm::dot(position, walker.Forward())});
+    }
+  }
+  for (const auto& [foot, samples] : feet) {
+    const float ground = std::ranges::min(samples, {}, &Sample::height).height;
+    float slid = 0, planted = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+      if (samples[index].height > ground + 0.01F || samples[index - 1].height > ground + 0.01F) continue;
+      slid += std::abs(samples[index].along - samples[index - 1].along);
+      planted += kFrame;
+    }
+    ASSERT_GT(planted, 0.5F) << foot << " is never on the ground";
+    EXPECT_LT(slid / planted, 0.15F * speed) << foot << " slides";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, WalkerTest, testing::Values("Pig", "Hippo", "Bear", "Cow"));

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 
 #include "app/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/scene/levels.h"
 #include "engine/scene/template.h"
 #include "game/shell/sound/sound_manager.h"
 #include "support/engine_test.h"
@@ -66,6 +68,16 @@ TEST_F(SoundContentTest, EveryDictionaryPlaysEverySoundThatTheGameAsksOfIt) {
       EXPECT_EQ(source->Get<AudioVolumeControl>()->isMusic, sound == "music");
     }
   }
+}
+
+// Each step starts its own "music" through the sound service. The scene music would play a clip named after
+// the level on top of it.
+TEST_F(SoundContentTest, EveryStepHasATuneOfHalfAMinuteAndNoLevelHasSceneMusic) {
+  for (const char* step : {"intro", "shop", "kitchen"})
+    EXPECT_GE(Length(fmt::format("sound/{}/music", step)), 30) << step;
+  const std::vector<std::string> clips = Resources::List(".ogg");
+  for (const std::string& level : Levels::Names())
+    EXPECT_EQ(std::ranges::count(clips, "music/" + level), 0) << level;
 }
 
 // The blender starts its loop a second after the run-up, and on release stops the loop only if the run-up
