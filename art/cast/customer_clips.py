@@ -44,7 +44,7 @@ def walk(m):
     """A skipping waddle that faces the camera, and so suits going either way."""
     step(m, 0.6, stance=0.3, lift=0.15)
     m.always(paws=(0.52, -0.26, 0.2), open=0.55, brows=0.5)
-    m.add(np.abs(m.wave(0.6, 0.21)), hop=0.13 * m.figure.manner.bounce, puff=-0.04)
+    m.add(np.abs(m.wave(0.6, 0.15)), hop=0.13 * m.figure.manner.bounce, puff=-0.04)  # lands with each footfall
     m.add(m.wave(0.6, 0.06), hip_shift=0.03, hip_roll=-5, lean=2, paw_l=(0, -0.15, 0), paw_r=(0, 0.15, 0), wag=25)
     m.add(m.wave(0.6, 0.14), head_roll=-4, foot_l=(-0.06, 0, 0), foot_r=(0.06, 0, 0))
     footfalls(m, 0.6)

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/io/resources.h"
 #include "engine/scene/template.h"
 #include "game/shell/scenery/back_ground_object.h"
@@ -16,7 +17,30 @@ using Names = std::vector<std::string>;
 /// The game enters a customer's states this far in, and so skips earlier events.
 constexpr float kEntry = 0.1F;
 
-class CustomerModelTest : public EngineTest, public testing::WithParamInterface<std::string> {
+class CastTest : public EngineTest {
+ protected:
+  /// Plays the state once round and expects each footfall event when its foot is at its lowest.
+  /// Sample i is the pose i + 1 frames into the state.
+  void ExpectFootfallsOnTheGround(SceneObject& figure, const StateMachine& machine,
+                                  const std::string& state) {
+    figure.Get<Animator>()->CrossFade(state, 0);
+    const Timeline& timeline = machine.layers[0].states[machine.layers[0].IndexOf(state).value()].timeline;
+    std::map<std::string, std::vector<float>> heights;
+    for (float time = 0; time < timeline.length; time += kFrame) {
+      RunFrames();
+      for (const char* foot : {"FootL", "FootR"}) heights[foot].push_back(figure.Find(foot)->Position().y);
+    }
+    ASSERT_FALSE(timeline.events.empty()) << state;
+    for (const AnimationEvent& event : timeline.events) {
+      const std::vector<float>& foot = heights[event.method == "OnLeftFootGrounded" ? "FootL" : "FootR"];
+      const auto frame = std::clamp<long>(std::lround(event.time / kFrame) - 1, 0, long(foot.size()) - 1);
+      EXPECT_LT(foot[frame] - std::ranges::min(foot), 0.01F)
+          << state << " " << event.method << " at " << event.time;
+    }
+  }
+};
+
+class CustomerModelTest : public CastTest, public testing::WithParamInterface<std::string> {
  protected:
   CustomerModelTest() {
     Place(
@@ -125,6 +149,12 @@ TEST_P(CustomerModelTest, HasThePartsThatTheGameAimsAndAttachesTo) {
     EXPECT_TRUE(At("Customer").Find(part)) << part;
 }
 
+TEST_P(CustomerModelTest, StepsSoundWhenAFootComesDown) {
+  At("Customer").Add<Animator>().SetController(machine);
+  RunFrames();
+  ExpectFootfallsOnTheGround(At("Customer"), *machine, "Walk");
+}
+
 // A child tells two motions apart by where the paws, the head and the mouth go. Two clips are alike when, at
 // every moment, each of these is within a few centimetres of where it is in the other.
 TEST_P(CustomerModelTest, EveryStateIsAMotionOfItsOwn) {
@@ -163,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Cast, CustomerModelTest, testing::Values("pig", "hippo"
 
 }  // namespace
 
-class WalkerTest : public EngineTest, public testing::WithParamInterface<std::string> {
+class WalkerTest : public CastTest, public testing::WithParamInterface<std::string> {
  protected:
   WalkerTest() { App::RegisterTypes(); }
 };
@@ -197,6 +227,15 @@ TEST_P(WalkerTest, PlantedFeetKeepStillWhileTheWalkerCrosses) {
     ASSERT_GT(planted, 0.5F) << foot << " is never on the ground";
     EXPECT_LT(slid / planted, 0.15F * speed) << foot << " slides";
   }
+}
+
+TEST_P(WalkerTest, StepsSoundWhenAFootComesDown) {
+  SceneObject& walker =
+      Resources::Require<Template>("prefab/backgroundobject/BackGround" + GetParam())->Instantiate();
+  RunFrames();
+  const auto machine =
+      Resources::Require<StateMachine>(fmt::format("animation/{}_walker", ToLower(GetParam())));
+  ExpectFootfallsOnTheGround(*walker.Find("Figure"), *machine, "Stroll");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, WalkerTest, testing::Values("Pig", "Hippo", "Bear", "Cow"));
