@@ -2,8 +2,8 @@
 
     PYTHONPATH=art /usr/bin/python3 art/cast/strips.py OUT_FOLDER [pig hippo ...] [--frames 8]
 
-It needs `build/release/playtest`. Each character gets one picture per group of clips: a row a clip, from its start
-to its end. The game finds its levels beside its program, so the program is copied into a scratch folder that holds
+It needs `build/release/playtest`. Each model gets a picture for each dozen clips: a row a clip, from its start to its
+end. The game finds its levels beside its program, so the program is copied into a scratch folder that holds
 one level with every clip side by side and the game's own resources."""
 
 import argparse
@@ -63,9 +63,8 @@ def scratch_game(folder):
 
 def shoot(game, assets, model, clips, frames, out):
     lengths = clip_lengths(model)
-    text, rows = level(model, clips), ROWS
-    (assets / "levels/strip.json").write_text(json.dumps(text))
-    size = (round(COLUMNS * CELL[0] * PIXELS_PER_UNIT), round(rows * CELL[1] * PIXELS_PER_UNIT))
+    (assets / "levels/strip.json").write_text(json.dumps(level(model, clips)))
+    size = (round(COLUMNS * CELL[0] * PIXELS_PER_UNIT), round(ROWS * CELL[1] * PIXELS_PER_UNIT))
     longest = max(lengths[clip] for clip in clips)
     times = [round(step * STEP, 4) for step in range(int(longest / STEP) + 2)]
     scratch = Path(tempfile.mkdtemp(dir=assets.parent))
@@ -75,7 +74,7 @@ def shoot(game, assets, model, clips, frames, out):
     subprocess.run([game, "--level", "strip", "--size", f"{size[0]}x{size[1]}", "--data-dir", str(scratch / "data")],
                    input="\n".join(commands) + "\n", text=True, check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.PIPE)
-    cell = (size[0] // COLUMNS, size[1] // rows)
+    cell = (size[0] // COLUMNS, size[1] // ROWS)
     label = 110
     sheet = Image.new("RGB", (label + frames * cell[0], len(clips) * cell[1]), "#d5f2e9")
     draw = ImageDraw.Draw(sheet)
@@ -96,17 +95,15 @@ def main():
     parser.add_argument("out", type=Path)
     parser.add_argument("names", nargs="*", default=CAST)
     parser.add_argument("--frames", type=int, default=8)
-    parser.add_argument("--group", type=int, default=COLUMNS * ROWS, help="clips to a picture")
     arguments = parser.parse_args()
     arguments.out.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as folder:
         game = scratch_game(Path(folder))
         for name in arguments.names:
             clips = sorted(clip_lengths(name))
-            for start in range(0, len(clips), arguments.group):
-                out = arguments.out / f"{name}_{start // arguments.group + 1}.png"
-                shoot(game, Path(folder) / "assets", name, clips[start:start + arguments.group], arguments.frames,
-                      out)
+            for start in range(0, len(clips), COLUMNS * ROWS):
+                out = arguments.out / f"{name}_{start // (COLUMNS * ROWS) + 1}.png"
+                shoot(game, Path(folder) / "assets", name, clips[start:start + COLUMNS * ROWS], arguments.frames, out)
                 print(out)
 
 
