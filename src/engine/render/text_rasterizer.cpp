@@ -127,8 +127,9 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style) {
 }
 
 #ifdef __SANITIZE_THREAD__
-// Pango looks fonts up on threads of its own, under GLib's locks, which the sanitizer cannot see.
+// Pango looks fonts up on threads of its own, under GLib's locks, which the sanitizer cannot see. The
+// software rasteriser's draw threads are likewise the driver's own affair.
 extern "C" const char* __tsan_default_suppressions() {
-  return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so";
+  return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\ncalled_from_lib:swrast_dri.so";
 }
 #endif
