@@ -4,6 +4,7 @@
 #include "framework/base/logging/kivo_console.h"
 #include "framework/base/logging/kivo_logger.h"
 #include "framework/base/testmode/kivo_base_test_mode.h"
+#include "framework/base/testmode/kivo_base_test_mode_controls.h"
 #include "platform/dev_console.h"
 #include "platform/product.h"
 
@@ -77,6 +78,25 @@ TEST_F(TestModeTest, TheProbeGivesUpAfterSixSeconds) {
   RunFor(0.2F);
   EXPECT_EQ(Logged("timed out"), 1);
   EXPECT_FALSE(testMode.IsAllowed());
+}
+
+TEST_F(TestModeTest, AFrameworkBuiltAgainAsksTheServerOnceAndKeepsOnePanel) {
+  const auto rebuild = [] {
+    At("KivoBase").DestroyNow();
+    KivoBase::Instance();
+  };
+  KivoBaseTestMode& testMode = StartProbe({.body = "Sesame", .manner = LoopbackServer::Manner::Held});
+  ASSERT_TRUE(Await([&] { return server.Requests().size() == 1; }));
+  rebuild();
+  server.Release("/test_mode.txt");
+  ASSERT_TRUE(Await([&] { return testMode.IsAllowed(); }));
+
+  testMode.Controls_OnClickTestModeToggle();
+  rebuild();
+  RunFor(7);
+  EXPECT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(Scene::FindAll<KivoBaseTestModeControls>().size(), 1U);
+  EXPECT_TRUE(testMode.IsEnabled());
 }
 
 TEST_F(TestModeTest, ATierSurvivesAStartOnlyWhileTestModeIsOn) {

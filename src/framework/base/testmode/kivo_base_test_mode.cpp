@@ -63,13 +63,14 @@ void KivoBaseTestMode::Initialize() {
   if (Stored().isTestModeEnabled) {
     permissionStatus = PermissionStatus::Allowed;
     LoadControls();
-  } else {
-    StartPermissionRequest();
+  } else if (permissionStatus == PermissionStatus::Pending && !permissionRequest) {
+    StartPermissionRequest();  // once a run, even for a framework that is built again
   }
   RaiseOnTestModeToggled();
 }
 
 void KivoBaseTestMode::LoadControls() {
+  if (controls) return;
   const auto source = Resources::Require<Template>(kControlsResourcePath);
   controls = source->Instantiate({.parent = &Object()}).Get<KivoBaseTestModeControls>();
   controls->OnClickTestModeToggle.Subscribe(this, &KivoBaseTestMode::Controls_OnClickTestModeToggle);
@@ -123,7 +124,7 @@ void KivoBaseTestMode::StartPermissionRequest() {
     return;
   }
   LogMessage("Starting permission request.");
-  StartRoutine(PermissionRequestRoutine(url + std::to_string(LocalTicks()), phrase));
+  permissionRequest = StartRoutine(PermissionRequestRoutine(url + std::to_string(LocalTicks()), phrase));
 }
 
 // It goes round the request queue, which would log the address.

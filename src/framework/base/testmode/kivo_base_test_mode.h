@@ -24,7 +24,8 @@ class KivoBaseTestMode : public Component, public IKivoBaseInitializable {
   /// The panel has been closed.
   Event<> OnTestModeHidden;
 
-  /// `KivoBase` calls it. Until then test mode is off, on the Production tier.
+  /// `KivoBase` calls it, and again for a framework that is built anew. Until then test mode is off, on the
+  /// Production tier. The test server is asked once a run.
   void Initialize() override;
 
   bool IsAllowed() const { return permissionStatus == PermissionStatus::Allowed; }
@@ -55,7 +56,8 @@ class KivoBaseTestMode : public Component, public IKivoBaseInitializable {
 
   PermissionStatus permissionStatus = PermissionStatus::Pending;
   std::optional<KivoBaseTestModeDataManager> dataManager;
-  Ref<KivoBaseTestModeControls> controls;
+  Ref<RunningRoutine> permissionRequest;
+  Ref<KivoBaseTestModeControls> controls;  // made once, and kept when closed
 };
 
 }  // namespace Kivo::Base
