@@ -1,5 +1,7 @@
 #include "framework/base/requests/kivo_base_www_request_internal.h"
 
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "framework/base/requests/kivo_base_www_requester.h"
@@ -31,8 +33,9 @@ Routine KivoBaseWWWRequestInternal::RequestRoutine() {
   requestWWW = std::make_shared<HttpRequest>(requestUrl);
   co_await NextFrame();
 
-  // Bytes rather than a fraction, which a reply of unknown length never moves.
-  std::size_t lastProgress = 0;
+  // Bytes rather than a fraction, which a reply of unknown length never moves. The first look counts as
+  // progress, so that the time-out runs from it.
+  std::optional<std::size_t> lastProgress;
   double stuckTime = 0;
   while (!requestWWW->IsDone()) {
     const std::size_t progress = requestWWW->BytesReceived();
