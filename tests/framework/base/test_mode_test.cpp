@@ -1,3 +1,4 @@
+#include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "framework/base/base_test.h"
 #include "framework/base/kivo_base.h"
@@ -18,11 +19,10 @@ using testing::ElementsAre;
 class TestModeTest : public BaseTest, public KivoConsole::IKivoConsoleListener {
  protected:
   /// Builds the framework, with the log on again afterwards.
-  KivoBaseTestMode& StartProbe(LoopbackServer::Reply reply) {
+  KivoBaseTestMode& StartProbe(LoopbackServer::Reply reply, std::string_view phrase = "Sesame") {
     server.Serve("/test_mode.txt", std::move(reply));
-    resources.Write("ServiceSettings.json",
-                    fmt::format(R"({{"TestModeUrl": "{}", "TestModePhrase": "Sesame"}})",
-                                server.Url("/test_mode.txt?no_cache=")));
+    resources.Write("ServiceSettings.json", fmt::format(R"({{"TestModeUrl": "{}", "TestModePhrase": "{}"}})",
+                                                        server.Url("/test_mode.txt?no_cache="), phrase));
     KivoBase::Instance();
     KivoLogger::Enabled(true);
     return KivoBaseTestMode::Instance();
@@ -68,6 +68,16 @@ TEST_F(TestModeTest, ThePhraseAllowsTheToggleWhichDrivesLogAndConsole) {
 TEST_F(TestModeTest, ANearlyRightPhraseAllowsNothing) {
   const KivoBaseTestMode& testMode = StartProbe({.body = "Sesame\n"});
   ASSERT_TRUE(AwaitVerdict());
+  EXPECT_FALSE(testMode.IsAllowed());
+}
+
+TEST_F(TestModeTest, WithoutAPhraseThereIsNoProbeForAnEmptyAnswerToPass) {
+  const KivoBaseTestMode& testMode = StartProbe({.body = ""}, "");
+  const HttpRequest later(server.Url("/later"));
+  ASSERT_TRUE(Await([&] { return later.IsDone(); }));
+  RunFrames(2);
+  EXPECT_THAT(server.Requests(), ElementsAre("/later"));
+  EXPECT_EQ(Logged("permission request"), 0);
   EXPECT_FALSE(testMode.IsAllowed());
 }
 
