@@ -61,4 +61,7 @@ GlWindow::GlWindow(glm::ivec2 size, std::uint32_t flags)
 // and D-Bus keeps a block from the start of the display.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// This compiler's sanitizer misreads the dynamic thread-local blocks of some system libraries under the
+// current C library, and its leak checker then crashes at exit. Blocks of our own code are not dynamic.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
