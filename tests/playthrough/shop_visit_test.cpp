@@ -75,6 +75,49 @@ TEST_F(VisitTest, APaidVisitIsSavedAndIsThereAfterARestart) {
   }
 }
 
+/// A whole visit from the title screen, with every kind of topping, and the sounds that each touch brings.
+TEST_F(VisitTest, TheWholeRoadFromTheTitleScreenSoundsAtEveryStep) {
+  const auto heard = [](std::initializer_list<const char*> prefixes) {
+    const std::vector<std::string> sounds = Audio::TakeStartedClips();
+    for (const char* prefix : prefixes) EXPECT_THAT(sounds, Contains(StartsWith(prefix)));
+  };
+  const auto overTop = [] { return PointOf(*Balls().back()) + Vec2(0, 0.08F); };
+
+  Open("start");
+  StartFromTitle();
+  const std::string kind = ToLower(EnumName(Customer().Type()));
+  heard({"sound/intro/", "sound/shop/music", fmt::format("sound/{}/hello", kind).c_str()});
+
+  Scoop(0);
+  Scoop(1);
+  GoToSight(1);
+  Scoop(5);
+  heard({"sound/shop/pickball", "sound/shop/ballbuild", "sound/balleffect/"});
+
+  GoToSight(2);
+  Pour("StrawberrySyrup", overTop());
+  heard({"sound/shop/poursyrup", "sound/syrupeffect/"});
+  GoToSight(3);
+  Pour("MMShaker", overTop());
+  heard({"sound/shop/poursprinkle", "sound/sprinkleeffect/"});
+  GoToSight(4);
+  Decorate("FlagBox", overTop());
+  heard({"sound/decorationeffect/"});
+  ASSERT_EQ(Balls().size(), 3);
+
+  Serve();
+  FeedAll();
+  heard({"sound/shop/done", fmt::format("sound/{}/chew", kind).c_str()});
+  Pay();
+  ASSERT_TRUE(WaitForCustomer());
+  const std::string next = ToLower(EnumName(Customer().Type()));
+  heard({"sound/shop/coin", "sound/shop/draweropen", "sound/shop/drawerclose",
+         fmt::format("sound/{}/byebye", kind).c_str(), fmt::format("sound/{}/hello", next).c_str()});
+  EXPECT_EQ(Sight(), 0);
+  EXPECT_GT(IcecreamSaveDataManager::GetMoney(), 0);
+  EXPECT_THAT(MissingNames(), IsEmpty());
+}
+
 TEST_F(VisitTest, CustomerFollowsCustomerUntilEveryKindHasBeenServed) {
   OpenShop();
   std::set<AnimalType> served;
