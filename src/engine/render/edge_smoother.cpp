@@ -1,7 +1,11 @@
 #include "engine/render/edge_smoother.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/render/image.h"
 
@@ -12,6 +16,12 @@ namespace {
 /// The least difference in brightness, of 255, that counts as an edge.
 constexpr uint8_t kContrast = 12;
 constexpr int kLongestFleck = 2;
+
+// A run of edge changes pixels no further than one row (or column) beside its own, so bands two apart never
+// meet: all even bands can be smoothed at once, then all odd ones. The bands' size is fixed, so that the
+// picture comes out the same on any number of threads.
+constexpr int kBandSize = 32;
+constexpr unsigned kMostThreads = 8;
 
 void MeasureBrightness(const uint8_t* pixels, uint8_t* brightness, int count) {
   for (int i = 0; i < count; ++i) {
@@ -30,14 +40,55 @@ void Blend(uint8_t* pixel, const uint8_t* other, float share) {
 
 void EdgeSmoother::Smooth(Image& image) {
   width = image.Width();
-  if (std::min(width, image.Height()) < 3) return;
-  brightness.resize(size_t(width) * image.Height());
+  height = image.Height();
+  if (std::min(width, height) < 3) return;
+  brightness.resize(size_t(width) * height);
   edges.resize(brightness.size());
   uint8_t* pixels = image.Bytes().data();
   MeasureBrightness(pixels, brightness.data(), int(brightness.size()));
-  for (const auto& [along, across] : {std::pair(1, width), std::pair(width, 1)}) {
-    FindEdges(across);
-    SmoothEdges(pixels, along, across);
+  FindEdges(width);
+
+  // Four rounds: even and odd bands of rows, then of columns, with the edges between columns found between.
+  const auto alongRows = [](int round) { return round < 2; };
+  const auto bandCount = [&](int round) {
+    const int bands = ((alongRows(round) ? height : width) + kBandSize - 1) / kBandSize;
+    return (bands + 1 - round % 2) / 2;
+  };
+  int round = 0;
+  std::atomic<int> nextBand = 0;
+  const auto nextRound = [&]() noexcept {
+    if (++round == 2) FindEdges(1);
+    nextBand = 0;
+  };
+  const unsigned threads =
+      std::clamp(std::min(std::thread::hardware_concurrency(), unsigned(bandCount(0))), 1U, kMostThreads);
+  std::barrier roundEnd(threads, nextRound);
+  const auto work = [&] {
+    for (int myRound = 0; myRound < 4; ++myRound) {
+      for (int i = nextBand++; i < bandCount(myRound); i = nextBand++) {
+        const int first = (2 * i + myRound % 2) * kBandSize;
+        SmoothBand(pixels, alongRows(myRound), {first, first + kBandSize});
+      }
+      roundEnd.arrive_and_wait();
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (unsigned i = 1; i < threads; ++i) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // Out of threads: those that are running share the work.
+      for (; i < threads; ++i) roundEnd.arrive_and_drop();
+    }
+  }
+  work();
+}
+
+void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const {
+  if (alongRows) {
+    SmoothEdges(pixels, 1, width, band, {0, width});
+  } else {
+    SmoothEdges(pixels, width, 1, {0, height}, band);
   }
 }
 
@@ -56,21 +107,26 @@ void EdgeSmoother::FindEdges(int across) {
   std::fill_n(edge + lastRow, width, 0);
 }
 
-void EdgeSmoother::SmoothEdges(uint8_t* pixels, int along, int across) const {
+void EdgeSmoother::SmoothEdges(uint8_t* pixels, int along, int across, Band rows, Band columns) const {
   const int8_t* edge = edges.data();
-  const int lastRow = int(edges.size()) - width;
   constexpr int kBlock = 8;
-  for (int block = width; block < lastRow; block += kBlock) {
-    // Most of a picture has no edge, or the same as the pixels before it.
-    const int end = std::min(block + kBlock, lastRow);
-    if (end - block == kBlock && std::memcmp(edge + block, edge + block - along, kBlock) == 0) continue;
-    for (int first = block; first < end; ++first) {
-      if (edge[first] == 0 || edge[first] == edge[first - along]) continue;
-      int length = 1;
-      while (edge[first + length * along] == edge[first]) ++length;
-      if (length <= kLongestFleck) SoftenFleck(pixels, first, along, across, length);
-      SmoothStep(pixels, first, along, across, length);
-      SmoothStep(pixels, first + (length - 1) * along, -along, across, length);
+  // The border has no edges.
+  const int lastRow = std::min(rows.end, height - 1);
+  columns.end = std::min(columns.end, width);
+  for (int row = std::max(rows.first, 1); row < lastRow; ++row) {
+    const int rowEnd = row * width + columns.end;
+    for (int block = row * width + columns.first; block < rowEnd; block += kBlock) {
+      // Most of a picture has no edge, or the same as the pixels before it.
+      const int end = std::min(block + kBlock, rowEnd);
+      if (end - block == kBlock && std::memcmp(edge + block, edge + block - along, kBlock) == 0) continue;
+      for (int first = block; first < end; ++first) {
+        if (edge[first] == 0 || edge[first] == edge[first - along]) continue;
+        int length = 1;
+        while (edge[first + length * along] == edge[first]) ++length;
+        if (length <= kLongestFleck) SoftenFleck(pixels, first, along, across, length);
+        SmoothStep(pixels, first, along, across, length);
+        SmoothStep(pixels, first + (length - 1) * along, -along, across, length);
+      }
     }
   }
 }
