@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/physics/collider_base.h"
 #include "engine/physics/collision.h"
 
@@ -13,14 +16,23 @@ struct ContactDelivery {
     const BasicCollision<ColliderKind> collision{static_cast<ColliderKind*>(contact.other), &own,
                                                  contact.point, contact.normal, contact.relativeVelocity};
     for (Component* component : object.GetAll<Component>()) {
-      auto* listener = dynamic_cast<Listener*>(component);
-      if (!listener || !component->IsRunning()) continue;
+      if (!IsListener(*component) || !component->IsRunning()) continue;
+      auto& listener = dynamic_cast<Listener&>(*component);
       if (contact.isTrigger) {
-        CallTrigger(*listener, contact.phase, collision.collider);
+        CallTrigger(listener, contact.phase, collision.collider);
       } else {
-        (listener->*collisionCalls[static_cast<int>(contact.phase)])(collision);
+        (listener.*collisionCalls[static_cast<int>(contact.phase)])(collision);
       }
     }
+  }
+
+  /// Whether components of that type listen. Casting across to find out costs hundreds of instructions, and a
+  /// crowd of contacts asks it of the same few types every step.
+  static bool IsListener(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;  // main thread only
+    const auto [type, isNew] = known.try_emplace(&typeid(component), false);
+    if (isNew) type->second = dynamic_cast<const Listener*>(&component) != nullptr;
+    return type->second;
   }
 
   void CallTrigger(Listener& listener, ContactPhase phase, ColliderKind* other) const {

@@ -207,17 +207,22 @@ void Simulation::FindOverlaps() {
   const auto hasBody = [](const ColliderState& collider) {
     return collider.body && collider.body->role != RigidbodyBase::Role::Static;
   };
-  for (const auto& [triggerId, trigger] : colliders) {
-    if (!trigger.isTrigger || !trigger.fixture.geometry) continue;
-    for (const auto& [otherId, other] : colliders) {
-      const bool seenFromOther = other.isTrigger && otherId <= triggerId;
-      if (seenFromOther || !other.fixture.geometry || trigger.body == other.body) continue;
-      if (!hasBody(trigger) && !hasBody(other)) continue;
-      if ((trigger.fixture.surface.touchedLayers & other.fixture.surface.layerBit) == 0) continue;
-      if (Overlap(trigger.bounds, other.bounds) &&
-          solver->Overlap(*trigger.fixture.geometry, trigger.placed.pose, *other.fixture.geometry,
-                          other.placed.pose)) {
-        Note(trigger, other, Vec3(0), Vec3(0));
+  // Every trigger is held against every other collider, so they are gathered once, in the order of their ids.
+  std::vector<std::pair<ColliderId, const ColliderState*>> shaped;
+  for (const auto& [id, collider] : colliders) {
+    if (collider.fixture.geometry) shaped.emplace_back(id, &collider);
+  }
+  for (const auto& [triggerId, trigger] : shaped) {
+    if (!trigger->isTrigger) continue;
+    for (const auto& [otherId, other] : shaped) {
+      const bool seenFromOther = other->isTrigger && otherId <= triggerId;
+      if (seenFromOther || trigger->body == other->body) continue;
+      if (!hasBody(*trigger) && !hasBody(*other)) continue;
+      if ((trigger->fixture.surface.touchedLayers & other->fixture.surface.layerBit) == 0) continue;
+      if (Overlap(trigger->bounds, other->bounds) &&
+          solver->Overlap(*trigger->fixture.geometry, trigger->placed.pose, *other->fixture.geometry,
+                          other->placed.pose)) {
+        Note(*trigger, *other, Vec3(0), Vec3(0));
       }
     }
   }
