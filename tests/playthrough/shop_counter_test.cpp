@@ -1,12 +1,17 @@
 #include "engine/animation/animation.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/ui/page_helper_point.h"
+#include "platform/folders.h"
 #include "playthrough/shop_playthrough.h"
 
 namespace {
@@ -15,6 +20,29 @@ class CounterTest : public ShopPlaythrough {
  protected:
   static float CameraX() { return Camera::Main()->Object().Position().x; }
   static float SightX(int sight) { return Scene::FindObject(fmt::format("Sight{}", sight))->Position().x; }
+
+  /// The average colour of a picture.
+  static Vec3 Average(std::shared_ptr<Texture> texture) {
+    Material flat("shader/unlit");
+    flat.SetMainTexture(std::move(texture));
+    RenderTexture picture(32, 32);
+    picture.Fill(flat);
+    const Image image = picture.ReadPixels();
+    Vec3 sum(0);
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        const Color32 pixel = image.Pixel(x, y);
+        sum += Vec3(pixel.r, pixel.g, pixel.b) / 255.F;
+      }
+    }
+    return sum / float(image.Width() * image.Height());
+  }
+
+  /// The average colour of the picture on a ball taken from that tub; the ball stays on the finger.
+  Vec3 ScoopLook(int tub) {
+    game->Down(PointOf(Tub(tub)));
+    return Average(Balls().back()->GetInChildren<Renderer>()->SharedMaterial()->MainTexture());
+  }
 };
 
 TEST_F(CounterTest, ASwipeMovesOneSightAtMostAndAShortOneNone) {
@@ -84,6 +112,29 @@ TEST_F(CounterTest, HoldingTLogsWhatIsUnderTheFingerAndHaltsOnlyAnEditor) {
   Tap(Tub(0));
   EXPECT_THAT(lines, testing::IsEmpty());
   Log::OnLine.UnsubscribeAll(&Tub(0));
+}
+
+/// Emptying a tub deletes its baked picture at once, but the count reaches the file only with a payment.
+TEST_F(CounterTest, ALastBallTakenAndNeverPaidForStillShowsItsFlavourAfterARestart) {
+  constexpr Color32 kMagenta{255, 0, 255, 255};
+  std::string save = Files::Read(Folders::Assets() + "/resources/savedata/savedata.xml").value();
+  const std::size_t count = save.find("<ballCount>", save.find("<containerId>0<"));
+  save.replace(count, save.find('<', count + 1) - count, "<ballCount>1");
+  data.Write("savedata.xml", save);
+  data.Write("texture/0", Image(64, 64, PixelFormat::Rgba, kMagenta).EncodePng());
+
+  InEarlierRun([&] {
+    OpenShop();
+    EXPECT_THAT(ScoopLook(0), IsNear(Vec3(1, 0, 1), 0.02F)) << "the baked picture serves while it is there";
+    game->Up();
+    EXPECT_FALSE(Files::Exists(data / "texture/0"));
+  });
+
+  OpenShop();
+  ASSERT_EQ(Tub(0).Data().ballCount, 1);
+  const Vec3 look = Average(IcecreamTextureHelper::DrawBallTexture(Tub(0).Data()));
+  EXPECT_GT(glm::distance(look, Vec3(1)), 0.1F) << "a flavour, not a blank";
+  EXPECT_THAT(ScoopLook(0), IsNear(look, 0.02F));
 }
 
 TEST_F(CounterTest, AnEmptiedTubBeckonsAndOnlyAShortTapOnItLeadsToTheKitchen) {
