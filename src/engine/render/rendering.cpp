@@ -8,6 +8,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void Rendering::SetContextSource(std::function<void()> makeCurrent) {
 
 void Rendering::DrawFrame() {
   Gpu::Prepare();
+  Texture::UploadWaiting();
   DrawCameras();
   if (Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
   DrawOverlay();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "engine/io/resources.h"
@@ -11,6 +12,12 @@
 namespace {
 
 int liveCount = 0;
+/// Those whose pixels have changed since they last went to the GPU. Never destroyed, for textures may be
+/// held by other class-wide state.
+std::set<Texture*>& Waiting() {
+  static auto* const waiting = new std::set<Texture*>;
+  return *waiting;
+}
 
 TextureOptions LoadOptions(std::string_view name) {
   const auto file = Resources::ReadData(fmt::format("{}.texture.json", name));
@@ -62,7 +69,10 @@ Texture::Texture(Image image, const TextureOptions& options) : Texture(0, 0) {
   SetImage(std::move(image));
 }
 
-Texture::~Texture() { --liveCount; }
+Texture::~Texture() {
+  --liveCount;
+  Waiting().erase(this);
+}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   for (const std::string_view extension : {"png", "jpg"}) {
@@ -99,7 +109,9 @@ void Texture::Apply(const PixelRect& changed) {
   PixelRect inside{std::max(changed.x, 0), std::max(changed.y, 0)};
   inside.width = std::min(changed.x + changed.width, pixels.Width()) - inside.x;
   inside.height = std::min(changed.y + changed.height, pixels.Height()) - inside.y;
-  if (!IsEmpty(inside)) pending = IsEmpty(pending) ? inside : Union(pending, inside);
+  if (IsEmpty(inside)) return;
+  pending = IsEmpty(pending) ? inside : Union(pending, inside);
+  Waiting().insert(this);
 }
 
 void Texture::SetImage(Image image) {
@@ -108,14 +120,27 @@ void Texture::SetImage(Image image) {
   height = pixels.Height();
   allocated = false;
   pending = {0, 0, width, height};
+  Waiting().insert(this);
+}
+
+void Texture::UploadWaiting() {
+  for (Texture* texture : std::exchange(Waiting(), {})) {
+    glBindTexture(GL_TEXTURE_2D, texture->gpuTexture.Id());
+    texture->SendPixels();
+  }
 }
 
 void Texture::Bind(int unit, TextureWrap wrap) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, gpuTexture.Id());
+  SendPixels();
+  if (sampling != std::pair(wrap, options.filter)) SetSampling(wrap);
+}
+
+void Texture::SendPixels() {
   if (!allocated) Allocate();
   if (!IsEmpty(pending)) Upload();
-  if (sampling != std::pair(wrap, options.filter)) SetSampling(wrap);
+  Waiting().erase(this);
 }
 
 void Texture::Allocate() {

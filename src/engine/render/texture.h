@@ -19,8 +19,8 @@ struct TextureOptions {
   bool readable = false;
 };
 
-/// A picture to draw with. It goes to the GPU when first drawn, so making one needs no GL context. Shaders
-/// see its colours premultiplied by alpha, and an alpha-only texture as white.
+/// A picture to draw with. It goes to the GPU before the next frame is drawn, so making one needs no GL
+/// context. Shaders see its colours premultiplied by alpha, and an alpha-only texture as white.
 class Texture {
  public:
   explicit Texture(Image image, const TextureOptions& options = {});
@@ -56,6 +56,10 @@ class Texture {
   /// Replaces the picture, its size and its format.
   void SetImage(Image image);
 
+  /// Sends the changed pixels of every texture to the GPU. Before a frame's drawing has begun, a software
+  /// GPU need not wait for it to finish.
+  static void UploadWaiting();
+
   /// Makes this the texture of a GL texture unit, uploading what has changed.
   virtual void Bind(int unit, TextureWrap wrap);
 
@@ -65,6 +69,7 @@ class Texture {
   unsigned GpuId() { return gpuTexture.Id(); }
 
  private:
+  void SendPixels();
   void Allocate();
   void Upload();
   void SetSampling(TextureWrap wrap);
