@@ -16,7 +16,6 @@
 #include "game/gameplay/shop/icecream_container.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/save/save_data_reader.h"
-#include "game/shell/ui/in_game_ui.h"
 #include "game/shell/ui/ui_back_button.h"
 #include "playthrough/shop_playthrough.h"
 #include "toolkit/interaction/touch/input_detector.h"
@@ -233,7 +232,7 @@ TEST_P(KitchenBackTest, EndsInTheShopWithTouchesWorking) {
     // animation.
     PressButton();
     ASSERT_TRUE(WaitUntil([] { return std::stof(FieldOf(The<Blender>(), "splashHeight")) > 1.15F; }));
-    InGameUI::OnAndroidBackButtonTouch();
+    game->Back();
     game->Wait(0.3F);
     game->Up();
   } else {
