@@ -55,6 +55,36 @@ std::vector<uint8_t> PremultipliedPart(const Image& image, const PixelRect& area
   return bytes;
 }
 
+/// A mipmap level: premultiplied, tightly packed pixels.
+struct Level {
+  int width;
+  int height;
+  std::vector<uint8_t> bytes;
+};
+
+/// Each pixel is the mean of a 2x2 block, as the GPU's own mipmaps are. A software GPU draws those, which
+/// takes it many times longer.
+Level Halved(const Level& level, size_t pixelSize) {
+  Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+  half.bytes.resize(pixelSize * half.width * half.height);
+  const size_t stride = pixelSize * level.width;
+  uint8_t* out = half.bytes.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* top = level.bytes.data() + stride * std::min(2 * y, level.height - 1);
+    const uint8_t* bottom = level.bytes.data() + stride * std::min(2 * y + 1, level.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const size_t left = pixelSize * std::min(2 * x, level.width - 1);
+      const size_t right = pixelSize * std::min(2 * x + 1, level.width - 1);
+      for (size_t channel = 0; channel < pixelSize; ++channel) {
+        const int sum =
+            top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+        *out++ = uint8_t((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 GLenum GlFormat(PixelFormat format) {
   if (format == PixelFormat::Alpha) return GL_RED;
   return format == PixelFormat::Rgb ? GL_RGB : GL_RGBA;
@@ -155,9 +185,21 @@ void Texture::Allocate() {
 }
 
 void Texture::Upload() {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height,
-                  GlFormat(pixels.Format()), GL_UNSIGNED_BYTE, PremultipliedPart(pixels, pending).data());
-  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLenum format = GlFormat(pixels.Format());
+  std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
+                  GL_UNSIGNED_BYTE, changed.data());
+  if (options.mipmaps) {
+    const PixelRect whole{0, 0, width, height};
+    const bool all = pending.x == 0 && pending.y == 0 && pending.width == width && pending.height == height;
+    Level level{width, height, all ? std::move(changed) : PremultipliedPart(pixels, whole)};
+    const GLint inner = pixels.Format() == PixelFormat::Alpha ? GL_R8 : GLint(format);
+    for (int number = 1; level.width > 1 || level.height > 1; ++number) {
+      level = Halved(level, size_t(pixels.Format()));
+      glTexImage2D(GL_TEXTURE_2D, number, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+                   level.bytes.data());
+    }
+  }
   pending = {};
   if (!options.readable) pixels = {};
 }

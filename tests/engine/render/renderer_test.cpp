@@ -111,6 +111,22 @@ TEST_F(RendererTest, OnlyTheAppliedPartOfATextureChanges) {
   EXPECT_EQ(Seen(0, 0), kBlackPixel);
 }
 
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsTexelsAlsoAfterAChange) {
+  Image checker(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checker.SetPixel(x, y, (x + y) % 2 ? kRedPixel : kBluePixel);
+  }
+  auto texture =
+      std::make_shared<Texture>(std::move(checker), TextureOptions{.mipmaps = true, .readable = true});
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
+  At("Quad").SetLocalScale(Vec3(0.06F));
+  EXPECT_THAT(Seen(0, 0), IsAbout(128, 0, 128));
+
+  texture->Pixels().Fill(kGreenPixel);
+  texture->Apply({0, 0, 8, 8});
+  EXPECT_THAT(Seen(0, 0), IsAbout(0, 255, 0)) << "the smaller levels follow the whole picture";
+}
+
 TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
   Image image(2, 1);
   image.SetPixel(0, 0, kWhitePixel);
