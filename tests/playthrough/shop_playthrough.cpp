@@ -104,6 +104,9 @@ void ShopPlaythrough::Serve() {
 }
 
 void ShopPlaythrough::FeedAll() {
+  // Until the ice cream has reached the customer, a tap on it does nothing.
+  ASSERT_TRUE(WaitUntil([] { return CountBalls(BallState::EnableEat) == std::ssize(Balls()); }))
+      << "the ice cream never became edible";
   for (std::size_t bites = Balls().size(); bites > 0 && !Balls().empty(); --bites) {
     Tap(*Balls().front());
     game->Wait(1.2F);

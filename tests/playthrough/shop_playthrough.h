@@ -44,7 +44,7 @@ class ShopPlaythrough : public KitchenPlaythrough {
   void Press(UIButtonType button);
   /// Presses Done, and waits until the balls can be eaten.
   void Serve();
-  /// Taps the balls, from the bottom up, until none is left.
+  /// Once the balls can be eaten, taps them from the bottom up until none is left.
   void FeedAll();
   /// Until the customer's coins can be dragged.
   [[nodiscard]] bool WaitForCoins();

@@ -193,6 +193,21 @@ TEST_F(ScoopTest, ABallStillFallingAtDoneIsNeitherBuiltNorPaidFor) {
   EXPECT_EQ(std::to_string(IcecreamSaveDataManager::currentIcecreamPrice), price);
 }
 
+/// A child taps the ice cream the moment Done is down, while it is still on its way to the customer.
+TEST_F(ScoopTest, TapsBeforeTheCustomerHasTheIcecreamLeaveItWholeAndEdible) {
+  OpenShop();
+  Scoop(0);
+  Scoop(1);
+  Press(UIButtonType::Done);
+  for (int tap = 0; tap < 4; ++tap) {
+    ASSERT_EQ(CountBalls(BallState::Freeze), 2) << "the ice cream has already arrived";
+    Tap(*Balls().front());
+    game->Wait(0.2F);
+  }
+  FeedAll();
+  EXPECT_TRUE(WaitForStep(SceneType::CashRegisterScene));
+}
+
 TEST_F(ScoopTest, DoneShakesOnlyAfterAPauseInTheScooping) {
   OpenShop();
   const Animation& done = *InGameUI::GetUIButton(UIButtonType::Done)->GetInChildren<Animation>();
