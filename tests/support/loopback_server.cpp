@@ -182,6 +182,16 @@ class LoopbackServer::Server {
       });
     } else if (reply.manner == Manner::HeldHalf || reply.manner == Manner::BrokenOff) {
       SendInHalves(request.path, reply, response);
+    } else if (reply.manner == Manner::Trickle) {
+      SendByteByByte(reply, response);
+    } else if (reply.manner == Manner::Overstated || reply.manner == Manner::Understated) {
+      // The library sends whatever is written, whatever length it announced.
+      const std::size_t announced =
+          reply.manner == Manner::Overstated ? std::size_t{1} << 40 : reply.body.size() / 2;
+      response.set_content_provider(announced, reply.contentType,
+                                    [reply](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                                      return sent == 0 && sink.write(reply.body.data(), reply.body.size());
+                                    });
     } else {
       response.set_content(reply.body, reply.contentType);
     }
@@ -194,6 +204,18 @@ class LoopbackServer::Server {
       if (reply.manner == Manner::BrokenOff) return false;
       AwaitRelease(path);
       return sink.write(reply.body.data() + sent, left);
+    };
+    response.set_content_provider(reply.body.size(), reply.contentType, send);
+  }
+
+  void SendByteByByte(const Reply& reply, httplib::Response& response) {
+    const auto send = [this, reply](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+      if (sent > 0) {
+        const Workers::Rest rest(*workers);
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, 1s, [this] { return closing; })) return false;
+      }
+      return sink.write(reply.body.data() + sent, 1);
     };
     response.set_content_provider(reply.body.size(), reply.contentType, send);
   }

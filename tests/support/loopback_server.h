@@ -11,10 +11,13 @@ class LoopbackServer {
  public:
   enum class Manner {
     Plain,
-    Held,       // sends nothing until `Release`
-    HeldHalf,   // sends half of the body, and the rest after `Release`
-    BrokenOff,  // announces the whole body, sends half and hangs up
-    Endless,    // announces no length and repeats the body for ever
+    Held,         // sends nothing until `Release`
+    HeldHalf,     // sends half of the body, and the rest after `Release`
+    BrokenOff,    // announces the whole body, sends half and hangs up
+    Endless,      // announces no length and repeats the body for ever
+    Trickle,      // sends one byte of the body a second
+    Overstated,   // announces a length beyond any limit, sends the body and hangs up
+    Understated,  // announces half the body's length and sends all of it
   };
 
   struct Reply {

@@ -57,6 +57,7 @@ TEST(Http, BadAddressesAndBadServersEndInAnError) {
   server.Serve("/loop", {.status = 302, .location = "/loop"});
   server.Serve("/short", {.body = "12345678", .manner = Manner::BrokenOff});
   server.Serve("/endless", {.body = std::string(1 << 16, 'x'), .manner = Manner::Endless});
+  server.Serve("/overstated", {.body = "12345678", .manner = Manner::Overstated});
 
   const std::pair<std::string, std::string> cases[] = {
       {"", "URL"},
@@ -69,6 +70,7 @@ TEST(Http, BadAddressesAndBadServersEndInAnError) {
       {server.Url("/absent"), "404"},
       {server.Url("/short"), "partial"},
       {server.Url("/endless"), "size exceeded"},
+      {server.Url("/overstated"), "size exceeded"},
       {untrusted.Url("/"), "certificate"},
   };
   for (const auto& [url, error] : cases) {

@@ -1,0 +1,200 @@
+// Every client of a server in the game, against servers that stall, lie about lengths, redirect for ever,
+// send without end or trickle. None may cost a frame or unbounded memory, and each that has a time-out
+// gives up within it. The engine's request, the remote settings and the web view have none: they end when
+// the server does, and otherwise when their caller lets them go.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/io/http.h"
+#include "framework/base/base_test.h"
+#include "framework/base/requests/kivo_base_www_request.h"
+#include "framework/crosspromotion/data/cp_data_manager.h"
+#include "platform/expansion_downloader.h"
+#include "platform/remote_settings.h"
+#include "platform/web_view/web_file_cache.h"
+#include "platform/web_view/web_page_load.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Manner = LoopbackServer::Manner;
+using Kivo::CrossPromotion::CPDataManager;
+
+constexpr char kPath[] = "/file";
+constexpr std::size_t kBodyBytes = 64 << 10;
+
+/// What the operating system gives the process now.
+std::size_t ResidentBytes() {
+  std::size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+struct Misbehaviour {
+  std::string name;
+  LoopbackServer::Reply reply;
+  /// Ends when the server does not: a stalled transfer ends only by a client's time-out.
+  enum { Ends, Stalls, Trickles } course = Ends;
+};
+
+const Misbehaviour kMisbehaviours[] = {
+    {"Silent", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::Held}, Misbehaviour::Stalls},
+    {"StallsHalfway",
+     {.body = std::string(kBodyBytes, 'x'), .manner = Manner::HeldHalf},
+     Misbehaviour::Stalls},
+    {"HangsUpHalfway", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::BrokenOff}},
+    {"AnnouncesTooMuch", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::Overstated}},
+    {"AnnouncesTooLittle", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::Understated}},
+    {"RedirectsForEver", {.status = 302, .location = kPath}},
+    {"SendsWithoutEnd", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::Endless}},
+    {"Trickles", {.body = std::string(kBodyBytes, 'x'), .manner = Manner::Trickle}, Misbehaviour::Trickles},
+};
+
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.name; }
+
+class HostileServersTest;
+
+/// One way the game fetches from a server.
+struct Client {
+  std::string name;
+  /// Game seconds in which a stalled transfer is given up for good; 0 when it never is.
+  float timeOut = 0;
+  /// Starts fetching `kPath`. The result, polled once a frame, tells whether the caller has heard the end;
+  /// destroying it abandons the fetch.
+  std::function<std::function<bool()>(HostileServersTest&)> start;
+};
+
+void PrintTo(const Client& client, std::ostream* out) { *out << client.name; }
+
+class HostileServersTest : public BaseTest,
+                           public testing::WithParamInterface<std::tuple<Client, Misbehaviour>> {
+ public:
+  HostileServersTest() {
+    resources.Write("ServiceSettings.json",
+                    fmt::format(R"({{"RemoteSettingsUrl": "{}", "ExpansionFilesUrl": "{}"}})",
+                                server.Url(kPath), server.Url(kPath) + "?"));
+    server.Serve("/sheet.html",
+                 {.body = fmt::format(R"(<link rel="stylesheet" href="{}"><p>Hello</p>)", kPath),
+                  .contentType = "text/html"});
+    server.Serve("/picture.html",
+                 {.body = fmt::format(R"(<p>Hello</p><img src="{}">)", kPath), .contentType = "text/html"});
+  }
+
+  /// The web view's load of the page at `path`, stepped once a frame.
+  std::function<bool()> LoadPage(const std::string& path) {
+    auto cache = std::make_shared<WebFileCache>();
+    auto load = std::make_shared<WebPageLoad>(server.Url(path), *cache);
+    return [cache, load] {
+      load->Step({768, 1024});
+      return load->IsAtRest();
+    };
+  }
+
+  using BaseTest::Logged;
+
+  LoopbackServer server;
+};
+
+const Client kClients[] = {
+    {"EngineRequest", 0,
+     [](HostileServersTest& test) {
+       auto request = std::make_shared<HttpRequest>(test.server.Url(kPath));
+       return [request] { return request->IsDone(); };
+     }},
+    {"FrameworkRequest", 4 * 8,
+     [](HostileServersTest& test) {
+       auto request = std::make_shared<Kivo::Base::KivoBaseWWWRequest>(test.server.Url(kPath), true);
+       auto heard = std::make_shared<bool>(false);
+       request->OnRequestDone.Subscribe(&test, [heard] { *heard = true; });
+       return [request, heard] { return *heard; };
+     }},
+    {"CrossPromotionPicture", 4 * 8,
+     [](HostileServersTest& test) {
+       auto heard = std::make_shared<bool>(false);
+       CPDataManager::Instance().LaunchSpriteLoadProcess(CPDataManager::ProcessType::NewsPage, "picture",
+                                                         test.server.Url(kPath),
+                                                         [heard](const std::string&) { *heard = true; });
+       return [heard] { return *heard; };
+     }},
+    {"RemoteSettings", 0,
+     [](HostileServersTest& test) {
+       auto heard = std::make_shared<bool>(false);
+       RemoteSettings::OnUpdated.Subscribe(&test, [heard] { *heard = true; });
+       RemoteSettings::Fetch();
+       return [&test, heard] { return *heard || test.Logged("No remote settings") > 0; };
+     }},
+    {"ExpansionFile", 30,
+     [](HostileServersTest& test) {
+       ExpansionDownloader::Initialize("com.mossberry.scoops", 1);
+       ExpansionDownloader::StartDownload();
+       return [&test] {
+         return test.Logged("Cannot download") > 0 || !Scene::FindObject("ExpansionDownloader");
+       };
+     }},
+    {"WebPage", 0, [](HostileServersTest& test) { return test.LoadPage(kPath); }},
+    {"WebStyleSheet", 0, [](HostileServersTest& test) { return test.LoadPage("/sheet.html"); }},
+    {"WebPicture", 0, [](HostileServersTest& test) { return test.LoadPage("/picture.html"); }},
+};
+
+TEST_P(HostileServersTest, CostsNoFrameNorUnboundedMemory) {
+  const auto& [client, misbehaviour] = GetParam();
+  server.Serve(kPath, misbehaviour.reply);
+  const std::size_t residentBefore = ResidentBytes();
+  std::function<bool()> hasEnded = client.start(*this);
+
+  // Frames of a fixed game time, so that time-outs come soon; a trickle is watched at the real pace.
+  const bool mustEnd = misbehaviour.course == Misbehaviour::Ends ||
+                       (misbehaviour.course == Misbehaviour::Stalls && client.timeOut > 0);
+  const bool realPace = misbehaviour.course == Misbehaviour::Trickles;
+  int frameLimit = realPace ? 3 * 60 : misbehaviour.course == Misbehaviour::Stalls ? 10 * 60 : 60 * 60;
+  if (misbehaviour.course == Misbehaviour::Stalls && client.timeOut > 0)
+    frameLimit = static_cast<int>((client.timeOut * 1.25F + 2) * 60);
+
+  int frames = 0, slowFrames = 0;
+  Clock::duration worstFrame{};
+  std::size_t residentMost = residentBefore;
+  bool ended = false;
+  while (!ended && frames < frameLimit) {
+    const auto start = Clock::now();
+    RunFrames();
+    ended = hasEnded();
+    const Clock::duration frame = Clock::now() - start;
+    worstFrame = std::max(worstFrame, frame);
+    slowFrames += frame > 5ms;
+    ++frames;
+    residentMost = std::max(residentMost, ResidentBytes());
+    if (realPace) {
+      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+    } else {
+      std::this_thread::sleep_for(1ms);  // the network thread's turn
+    }
+  }
+  hasEnded = nullptr;
+
+  RecordProperty("frames", frames);
+  RecordProperty("worstFrameMicroseconds",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(worstFrame).count()));
+  RecordProperty("residentGrowthKiB", static_cast<int>((residentMost - residentBefore) >> 10));
+
+  if (mustEnd) {
+    EXPECT_TRUE(ended) << "after " << frames << " frames";
+  }
+  // A client that waited on the server would hold a frame for as long as the server stalls.
+  EXPECT_LT(worstFrame, 250ms);
+  EXPECT_LE(slowFrames, frames / 20 + 1);
+  // An uncapped endless body would reach gigabytes in this time on loopback.
+  EXPECT_LT(residentMost - residentBefore, 8 * HttpRequest::kMaxBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServersTest,
+                         testing::Combine(testing::ValuesIn(kClients), testing::ValuesIn(kMisbehaviours)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
