@@ -93,6 +93,7 @@ class Connection {
     if (result != CURLE_OK) {
       reply.error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
       reply.bytes.clear();
+      reply.bytes.shrink_to_fit();  // an endless body leaves its 16 MiB of room behind
     } else if (status >= 400) {
       reply.error = fmt::format("HTTP status {}", status);
     }

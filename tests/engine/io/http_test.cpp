@@ -74,10 +74,11 @@ TEST(Http, BadAddressesAndBadServersEndInAnError) {
       {untrusted.Url("/"), "certificate"},
   };
   for (const auto& [url, error] : cases) {
-    const HttpRequest request(url);
+    HttpRequest request(url);
     ASSERT_TRUE(Finishes(request)) << url;
     EXPECT_THAT(request.Error(), HasSubstr(error)) << url;
     EXPECT_EQ(request.Bytes(), "") << url;
+    EXPECT_LT(request.TakeBytes().capacity(), 1U << 10) << url << " keeps the room of a body it dropped";
   }
 }
 
