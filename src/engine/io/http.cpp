@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -35,8 +36,12 @@ using Transfer = HttpRequest::Transfer;
 
 std::size_t Receive(const char* bytes, std::size_t, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
-  if (transfer.reply.bytes.size() + count > HttpRequest::kMaxBytes) return CURL_WRITEFUNC_ERROR;
-  transfer.reply.bytes.append(bytes, count);
+  std::string& body = transfer.reply.bytes;
+  if (body.size() + count > HttpRequest::kMaxBytes) return CURL_WRITEFUNC_ERROR;
+  // Room in powers of two, as is the limit, so that the last step grows to the limit and not past it.
+  static_assert(std::has_single_bit(HttpRequest::kMaxBytes));
+  if (body.size() + count > body.capacity()) body.reserve(std::bit_ceil(body.size() + count));
+  body.append(bytes, count);
   transfer.received += count;
   return count;
 }
