@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/io/http.h"
+#include "framework/base/backend/kivo_base_data_fetcher.h"
 #include "framework/base/base_test.h"
 #include "framework/base/requests/kivo_base_www_request.h"
 #include "framework/crosspromotion/data/cp_data_manager.h"
@@ -17,6 +19,11 @@
 #include "platform/remote_settings.h"
 #include "platform/web_view/web_file_cache.h"
 #include "platform/web_view/web_page_load.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own, which this compiler ships no header for.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -28,11 +35,16 @@ using Kivo::CrossPromotion::CPDataManager;
 constexpr char kPath[] = "/file";
 constexpr std::size_t kBodyBytes = 64 << 10;
 
-/// What the operating system gives the process now.
-std::size_t ResidentBytes() {
+/// What the process holds now: its resident memory, or under the address sanitizer, whose quarantine keeps
+/// freed memory resident on purpose, what its allocator has handed out.
+std::size_t HeldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
   std::size_t pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 struct Misbehaviour {
@@ -75,9 +87,11 @@ class HostileServersTest : public BaseTest,
                            public testing::WithParamInterface<std::tuple<Client, Misbehaviour>> {
  public:
   HostileServersTest() {
-    resources.Write("ServiceSettings.json",
-                    fmt::format(R"({{"RemoteSettingsUrl": "{}", "ExpansionFilesUrl": "{}"}})",
-                                server.Url(kPath), server.Url(kPath) + "?"));
+    resources.Write(
+        "ServiceSettings.json",
+        fmt::format(
+            R"({{"RemoteSettingsUrl": "{0}", "ExpansionFilesUrl": "{0}?", "DataUrlBaseProduction": "{0}?"}})",
+            server.Url(kPath)));
     server.Serve("/sheet.html",
                  {.body = fmt::format(R"(<link rel="stylesheet" href="{}"><p>Hello</p>)", kPath),
                   .contentType = "text/html"});
@@ -113,6 +127,15 @@ const Client kClients[] = {
        request->OnRequestDone.Subscribe(&test, [heard] { *heard = true; });
        return [request, heard] { return *heard; };
      }},
+    {"BackendFetch", 7 * 4 * 8 + 6 * 2,
+     [](HostileServersTest& test) {
+       auto heard = std::make_shared<bool>(false);
+       auto& fetcher = Kivo::Base::KivoBaseDataFetcher::Instance();
+       fetcher.OnDataFetchComplete.Subscribe(&test, [heard](const std::string&) { *heard = true; });
+       fetcher.OnDataFetchFailure.Subscribe(&test, [heard] { *heard = true; });
+       fetcher.FetchData(true);
+       return [heard] { return *heard; };
+     }},
     {"CrossPromotionPicture", 4 * 8,
      [](HostileServersTest& test) {
        auto heard = std::make_shared<bool>(false);
@@ -144,22 +167,24 @@ const Client kClients[] = {
 TEST_P(HostileServersTest, CostsNoFrameNorUnboundedMemory) {
   const auto& [client, misbehaviour] = GetParam();
   server.Serve(kPath, misbehaviour.reply);
-  const std::size_t residentBefore = ResidentBytes();
+  const std::size_t heldBefore = HeldBytes();
   std::function<bool()> hasEnded = client.start(*this);
 
-  // Frames of a fixed game time, so that time-outs come soon; a trickle is watched at the real pace.
-  const bool mustEnd = misbehaviour.course == Misbehaviour::Ends ||
-                       (misbehaviour.course == Misbehaviour::Stalls && client.timeOut > 0);
-  const bool realPace = misbehaviour.course == Misbehaviour::Trickles;
-  int frameLimit = realPace ? 3 * 60 : misbehaviour.course == Misbehaviour::Stalls ? 10 * 60 : 60 * 60;
-  if (misbehaviour.course == Misbehaviour::Stalls && client.timeOut > 0)
-    frameLimit = static_cast<int>((client.timeOut * 1.25F + 2) * 60);
+  // Each frame is of a fixed game time, and most are far shorter in real time, so that time-outs come
+  // soon: a stall is watched for as many frames as any time-out needs, the rest until they end. A trickle
+  // is watched at the real pace.
+  const auto course = misbehaviour.course;
+  const bool mustEnd = course == Misbehaviour::Ends || (course == Misbehaviour::Stalls && client.timeOut > 0);
+  const int frameLimit = course == Misbehaviour::Stalls
+                             ? static_cast<int>((std::max(client.timeOut, 8.F) * 1.25F + 2) / kFrame)
+                             : std::numeric_limits<int>::max();
+  const auto deadline = Clock::now() + (course == Misbehaviour::Trickles ? 3s : 120s);
 
   int frames = 0, slowFrames = 0;
   Clock::duration worstFrame{};
-  std::size_t residentMost = residentBefore;
+  std::size_t heldMost = heldBefore;
   bool ended = false;
-  while (!ended && frames < frameLimit) {
+  while (!ended && frames < frameLimit && Clock::now() < deadline) {
     const auto start = Clock::now();
     RunFrames();
     ended = hasEnded();
@@ -167,9 +192,9 @@ TEST_P(HostileServersTest, CostsNoFrameNorUnboundedMemory) {
     worstFrame = std::max(worstFrame, frame);
     slowFrames += frame > 5ms;
     ++frames;
-    residentMost = std::max(residentMost, ResidentBytes());
-    if (realPace) {
-      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+    heldMost = std::max(heldMost, HeldBytes());
+    if (course == Misbehaviour::Trickles) {
+      std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrame));
     } else {
       std::this_thread::sleep_for(1ms);  // the network thread's turn
     }
@@ -179,7 +204,7 @@ TEST_P(HostileServersTest, CostsNoFrameNorUnboundedMemory) {
   RecordProperty("frames", frames);
   RecordProperty("worstFrameMicroseconds",
                  static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(worstFrame).count()));
-  RecordProperty("residentGrowthKiB", static_cast<int>((residentMost - residentBefore) >> 10));
+  RecordProperty("heldGrowthKiB", static_cast<int>((heldMost - heldBefore) >> 10));
 
   if (mustEnd) {
     EXPECT_TRUE(ended) << "after " << frames << " frames";
@@ -187,8 +212,9 @@ TEST_P(HostileServersTest, CostsNoFrameNorUnboundedMemory) {
   // A client that waited on the server would hold a frame for as long as the server stalls.
   EXPECT_LT(worstFrame, 250ms);
   EXPECT_LE(slowFrames, frames / 20 + 1);
-  // An uncapped endless body would reach gigabytes in this time on loopback.
-  EXPECT_LT(residentMost - residentBefore, 8 * HttpRequest::kMaxBytes);
+  // A body is cut off at the limit, which leaves room for growing it; an uncapped endless body would
+  // reach gigabytes in this time on loopback.
+  EXPECT_LT(heldMost - heldBefore, 4 * HttpRequest::kMaxBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServersTest,
