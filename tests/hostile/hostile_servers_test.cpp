@@ -50,7 +50,7 @@ std::size_t HeldBytes() {
 struct Misbehaviour {
   std::string name;
   LoopbackServer::Reply reply;
-  /// Ends when the server does not: a stalled transfer ends only by a client's time-out.
+  /// Whether the server ends the transfer soon, never (so that only a client's time-out can), or slowly.
   enum { Ends, Stalls, Trickles } course = Ends;
 };
 
