@@ -13,47 +13,12 @@
 #include "framework/base/parentslock/kivo_parents_lock_manager.h"
 #include "framework/crosspromotion/cp_manager.h"
 #include "framework/crosspromotion/data/cp_data_manager.h"
-#include "platform/folders.h"
 
 using namespace Kivo::Base;
 using namespace Kivo::CrossPromotion;
 
-namespace {
-
-constexpr std::string_view kDemoServer = "http://127.0.0.1:8000/";
-
-std::string Example(const std::string& path) { return Folders::Assets() + "/../examples/" + path; }
-
-void Edit(std::string& text, std::string_view from, std::string_view to) {
-  ASSERT_THAT(text, testing::HasSubstr(std::string(from)));
-  text = ReplaceAll(text, from, to);
-}
-
-}  // namespace
-
-CornerPlaythrough::CornerPlaythrough()
-    : document(ReplaceAll(Files::Read(Example("backend/config.json")).value(), kDemoServer, "/")),
-      runtimeData(Files::Read(Folders::Assets() + "/resources/KivoBaseRuntimeData.json").value()) {
-  EditRuntimeData(R"("primaryEnabled": false)", R"("primaryEnabled": true)");
+CornerPlaythrough::CornerPlaythrough() {
   Log::OnLine.Subscribe([this](Log::Level, std::string_view line) { log.emplace_back(line); });
-}
-
-void CornerPlaythrough::UseBackend() {
-  server.ServeFolder(Example("backend"));
-  EditDocument("", "");
-  EditRuntimeData(R"("killOutgoingTraffic": true)", R"("killOutgoingTraffic": false)");
-  const std::string settings = Files::Read(Example("overlay/ServiceSettings.json")).value();
-  resources.Write("ServiceSettings.json", ReplaceAll(settings, kDemoServer, server.Url("/")));
-}
-
-void CornerPlaythrough::EditDocument(std::string_view from, std::string_view to) {
-  if (!from.empty()) Edit(document, from, to);
-  server.Serve("/config.json", {.body = ReplaceAll(document, "\"/", "\"" + server.Url("/"))});
-}
-
-void CornerPlaythrough::EditRuntimeData(std::string_view from, std::string_view to) {
-  Edit(runtimeData, from, to);
-  resources.Write("KivoBaseRuntimeData.json", runtimeData);
 }
 
 void CornerPlaythrough::OpenTitle() {

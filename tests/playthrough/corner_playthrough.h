@@ -1,7 +1,7 @@
 #pragma once
 
+#include "playthrough/demo_backend.h"
 #include "playthrough/playthrough_test.h"
-#include "support/loopback_server.h"
 
 /// Works the parents' corner on the title screen, with or without the demo backend.
 class CornerPlaythrough : public PlaythroughTest {
@@ -10,11 +10,9 @@ class CornerPlaythrough : public PlaythroughTest {
   // The game logs and talks to the server while it closes, so it goes before both.
   ~CornerPlaythrough() override { game.reset(); }
 
-  /// Serves the demo backend and points the game at it.
-  void UseBackend();
-  /// Changes the served document, in which addresses begin with "/".
-  void EditDocument(std::string_view from, std::string_view to);
-  void EditRuntimeData(std::string_view from, std::string_view to);
+  void UseBackend() { backend.Serve(); }
+  void EditDocument(std::string_view from, std::string_view to) { backend.EditDocument(from, to); }
+  void EditRuntimeData(std::string_view from, std::string_view to) { backend.EditRuntimeData(from, to); }
 
   /// Opens the title screen and waits until the buttons have come in and are at rest.
   void OpenTitle();
@@ -38,9 +36,7 @@ class CornerPlaythrough : public PlaythroughTest {
   std::vector<std::string> Events() const;
   int RequestsFor(std::string_view pathStart) const;
 
-  LoopbackServer server;
+  DemoBackend backend{resources};
+  LoopbackServer& server = backend.server;
   std::vector<std::string> log;
-
- private:
-  std::string document, runtimeData;
 };
