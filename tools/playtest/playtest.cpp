@@ -6,10 +6,12 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/io/http.h"
 #include "engine/render/rendering.h"
 #include "platform/game_area.h"
 #include "platform/gl_window.h"
 #include "platform/url_opener.h"
+#include "platform/web_view/typesetting.h"
 
 namespace {
 
@@ -36,10 +38,19 @@ void Playtest::RunFrame() {
     std::this_thread::sleep_until(nextFrame);
     nextFrame = std::max(nextFrame + duration_cast<Clock::duration>(duration<float>(kFrame)), Clock::now());
   }
+  if (pace.settled) Settle();
+  if (beforeFrame) beforeFrame();
   const Clock::time_point start = Clock::now();
   app.engine.RunFrame(kFrame, pace.draw ? Engine::Drawing::Draw : Engine::Drawing::Skip);
   if (pace.draw) Rendering::Finish();
   frameTimes.push_back(duration<float, std::milli>(Clock::now() - start).count());
+}
+
+void Playtest::Settle() {
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+  while ((HttpRequest::AnyUnderWay() || Typesetting::AnyUnderWay()) && Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
 }
 
 void Playtest::Wait(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,9 @@ class Playtest {
   struct Pace {
     bool draw = false;      // every frame, not only for a shot
     bool realtime = false;  // no faster than the wall clock
+    /// Each frame first waits for every request and page layout under way to end, so that what comes
+    /// from outside lands on the same frame in every run. It waits 10 s at most.
+    bool settled = false;
   };
 
   /// Runs the first frame, so the first level is there.
@@ -45,8 +49,14 @@ class Playtest {
   /// The links given to the URL opener so far. None is really opened.
   const std::vector<std::string>& Opened() const { return opened; }
 
+  /// Called before each frame, where a player may feed input at once: to close what pops up, say. It
+  /// runs no frame itself.
+  std::function<void()> beforeFrame;
+
  private:
   using Clock = std::chrono::steady_clock;
+
+  static void Settle();
 
   App app;
   Pace pace;

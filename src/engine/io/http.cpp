@@ -34,6 +34,8 @@ namespace {
 
 using Transfer = HttpRequest::Transfer;
 
+std::atomic<int> underWay = 0;  // transfers begun whose connections have not ended
+
 std::size_t Receive(const char* bytes, std::size_t, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
   std::string& body = transfer.reply.bytes;
@@ -77,6 +79,7 @@ class Connection {
   }
 
   ~Connection() {
+    if (!transfer->done) --underWay;
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
   }
@@ -103,6 +106,7 @@ class Connection {
       reply.error = fmt::format("HTTP status {}", status);
     }
     transfer->done = true;
+    --underWay;
   }
 
  private:
@@ -178,6 +182,7 @@ class Network {
 
 HttpRequest::HttpRequest(std::string url) : transfer(std::make_shared<Transfer>()) {
   transfer->url = std::move(url);
+  ++underWay;
   Network::Instance().Start(transfer);
 }
 
@@ -198,3 +203,4 @@ const std::string& HttpRequest::Error() const { return transfer->Result().error;
 const std::string& HttpRequest::Bytes() const { return transfer->Result().bytes; }
 std::string HttpRequest::TakeBytes() { return IsDone() ? std::exchange(transfer->reply.bytes, {}) : ""; }
 const std::string& HttpRequest::FinalUrl() const { return transfer->Result().finalUrl; }
+bool HttpRequest::AnyUnderWay() { return underWay > 0; }

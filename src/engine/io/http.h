@@ -38,6 +38,9 @@ class HttpRequest {
   /// Where the redirects ended.
   const std::string& FinalUrl() const;
 
+  /// Whether any request of this process, abandoned or not, is still waiting for its end.
+  static bool AnyUnderWay();
+
   struct Transfer;
 
  private:

@@ -51,6 +51,8 @@ bool EndsWell(pid_t process, const std::atomic<bool>& abandoned) {
   return status == 0;
 }
 
+std::atomic<int> underWay = 0;  // runs whose threads have not ended
+
 }  // namespace
 
 /// The thread alone touches `page` and `error` until it sets `done`.
@@ -72,6 +74,7 @@ struct Typesetting::Run {
 };
 
 Typesetting::Typesetting(WebPageSource source) : run(std::make_shared<Run>()) {
+  ++underWay;
   std::thread([run = run, source = std::move(source)] {
     try {
       run->Typeset(source);
@@ -79,6 +82,7 @@ Typesetting::Typesetting(WebPageSource source) : run(std::make_shared<Run>()) {
       run->error = failure.what();
     }
     run->done = true;
+    --underWay;
   }).detach();
 }
 
@@ -87,3 +91,4 @@ Typesetting::~Typesetting() { run->abandoned = true; }
 bool Typesetting::IsDone() const { return run->done; }
 const std::string& Typesetting::Error() const { return run->error; }
 WebPage Typesetting::TakePage() { return std::move(run->page); }
+bool Typesetting::AnyUnderWay() { return underWay > 0; }

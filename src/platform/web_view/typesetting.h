@@ -19,6 +19,9 @@ class Typesetting {
   const std::string& Error() const;
   WebPage TakePage();
 
+  /// Whether any run of this process, ended early or not, is still under way.
+  static bool AnyUnderWay();
+
  private:
   struct Run;
   std::shared_ptr<Run> run;
