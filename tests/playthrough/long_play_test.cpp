@@ -1,30 +1,36 @@
 // Long play. A small child let loose on the game: seeded random taps, drags, swipes, Back, pause and
 // resume, aimed mostly at what can be touched, and arriving during loads and camera moves alike. After
-// every burst a scripted player serves a customer, so the game is never stuck. And a long afternoon of
-// customers, in which what the game holds must not grow.
+// every burst a scripted player serves a customer, so the game is never stuck. No link leaves the app
+// but through the parental gate. The child plays offline, as shipped, and against the demo backend,
+// with its sample ads and the parents' corner's pages. And a long afternoon of customers, in which what
+// the game holds must not grow.
 //
 // SCOOPS_TODDLER_EVENTS sets how many events each seed plays (a few hundred by default), and
 // SCOOPS_TODDLER_SEED replaces the seeds: the same seed plays the same game again, to the frame.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <span>
 
-#include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/levels.h"
 #include "engine/ui/ui_button.h"
 #include "framework/base/kivo_base.h"
+#include "framework/base/parentslock/kivo_parents_lock_manager.h"
 #include "game/gameplay/icecream/icecream.h"
 #include "game/shell/intro/intro_scene.h"
 #include "game/shell/loader/custom_loader.h"
-#include "platform/folders.h"
+#include "platform/ads/sample_ad_card.h"
 #include "platform/url_opener.h"
+#include "platform/web_view/web_view.h"
+#include "playthrough/demo_backend.h"
 #include "playthrough/shop_playthrough.h"
 #include "toolkit/interaction/touch/input_detector.h"
 
@@ -93,8 +99,18 @@ class ScriptedPlayer : public ShopPlaythrough {
   }
 
   /// Builds an ice cream of `scoops` balls if there is none, blending new flavours when every tub is
-  /// empty, and sees the customer through eating and paying.
+  /// empty, and sees the customer through eating and paying. Like a parent, it closes each interstitial
+  /// with the Back key as soon as the ad lets it, and then carries on.
   void ServeACustomer(int scoops = 1) {
+    game->beforeFrame = [held = false]() mutable {
+      if (Scene::Find<SampleAdCard>() || held) InputFeed::Back(held = !held);
+    };
+    ServeAsAdsAllow(scoops);
+    game->beforeFrame = nullptr;
+  }
+
+ private:
+  void ServeAsAdsAllow(int scoops) {
     ASSERT_NO_FATAL_FAILURE(ReturnToCounter());
     if (CurrentStep() == SceneType::MakeIcecreamScene) {
       ASSERT_TRUE(WaitForCustomer());
@@ -119,14 +135,20 @@ class ScriptedPlayer : public ShopPlaythrough {
 
 class Toddler : public ScriptedPlayer, public testing::WithParamInterface<unsigned> {
  protected:
+  ~Toddler() override { game.reset(); }  // before the backend's server, which it talks to while closing
+
   unsigned Seed() const { return static_cast<unsigned>(FromEnvironment("SCOOPS_TODDLER_SEED", GetParam())); }
 
   float Chance() { return std::uniform_real_distribution<float>(0, 1)(dice); }
   Vec2 AnyPoint() { return {Chance(), Chance()}; }
   Vec2 Near(Vec2 point) { return point + 0.04F * (AnyPoint() - 0.5F); }
 
-  /// Where a finger would touch something that answers touches, or anywhere when nothing does.
+  /// Where a finger would touch something that answers touches, or anywhere when nothing does. A page
+  /// in view answers anywhere, for its links are no objects.
   Vec2 Target() {
+    const auto pages = Scene::FindAll<WebView>();
+    const bool reading = std::ranges::any_of(pages, [](const WebView* page) { return page->IsShown(); });
+    if (reading && !Kivo::Base::KivoParentsLockManager::IsActiveAndVisible()) return AnyPoint();
     std::vector<SceneObject*> targets;
     for (InputDetector* detector : Scene::FindAll<InputDetector>()) targets.push_back(&detector->Object());
     for (UiButton* button : Scene::FindAll<UiButton>()) targets.push_back(&button->Object());
@@ -176,13 +198,11 @@ class Toddler : public ScriptedPlayer, public testing::WithParamInterface<unsign
     game->Wait(0.5F * Chance());
   }
 
-  /// Opens the shop with analytics on, whose records tell how each showing of the gate ended.
+  /// Opens the shop, and counts the links that leave the app without the gate. The backend's resources
+  /// switch analytics on, whose records tell how each showing of the gate ended.
   void OpenWatchedShop() {
-    const std::string runtimeData =
-        Files::Read(Folders::Assets() + "/resources/KivoBaseRuntimeData.json").value();
-    resources.Write("KivoBaseRuntimeData.json",
-                    ReplaceAll(runtimeData, R"("primaryEnabled": false)", R"("primaryEnabled": true)"));
-    OpenShop();
+    Open("icecreamlevel", pace);
+    ASSERT_TRUE(WaitForCustomer());
     UrlOpener::launcher = [this](const std::string& url) {
       if (!LastGatePassed()) unguarded.push_back(url);
     };
@@ -196,22 +216,38 @@ class Toddler : public ScriptedPlayer, public testing::WithParamInterface<unsign
     return last != std::string::npos && std::string_view(records).substr(last).starts_with(kPassed);
   }
 
+  void Play() {
+    const int events = FromEnvironment("SCOOPS_TODDLER_EVENTS", 450);
+    dice.seed(Seed());
+    ASSERT_NO_FATAL_FAILURE(OpenWatchedShop());
+    for (int played = 0; played < events;) {
+      for (const int end = std::min(events, played + kBurst); played < end; ++played) PlayOneEvent();
+      ASSERT_NO_FATAL_FAILURE(ServeACustomer()) << "seed " << Seed() << ", after event " << played;
+    }
+    EXPECT_THAT(unguarded, testing::IsEmpty()) << "seed " << Seed();
+  }
+
+  DemoBackend backend{resources};
+  Playtest::Pace pace;
   std::mt19937 dice;
   std::vector<std::string> unguarded;  // links that left the app without the gate
 };
 
-TEST_P(Toddler, NeverCrashesNeverSticksAndOpensNoLink) {
-  const int events = FromEnvironment("SCOOPS_TODDLER_EVENTS", 450);
-  dice.seed(Seed());
-  OpenWatchedShop();
-  for (int played = 0; played < events;) {
-    for (const int end = std::min(events, played + kBurst); played < end; ++played) PlayOneEvent();
-    ASSERT_NO_FATAL_FAILURE(ServeACustomer()) << "seed " << Seed() << ", after event " << played;
+/// The same with the demo backend: sample ads in the shop and the kitchen, and the parents' corner full.
+class ToddlerWithBackend : public Toddler {
+ protected:
+  // Replies and page layouts take the wall clock's time, which a fixed clock would outrun by turns.
+  ToddlerWithBackend() {
+    backend.Serve();
+    pace.settled = true;
   }
-  EXPECT_THAT(unguarded, testing::IsEmpty()) << "seed " << Seed();
-}
+};
+
+TEST_P(Toddler, NeverCrashesNeverSticksAndOpensNoLink) { Play(); }
+TEST_P(ToddlerWithBackend, NeverCrashesNeverSticksAndOpensNoLink) { Play(); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Toddler, testing::Values(1U, 2U, 3U, 4U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ToddlerWithBackend, testing::Values(1U, 2U));
 
 /// Customer after customer, each with three scoops, and a trip to the kitchen whenever a tub is empty.
 /// SCOOPS_AFTERNOON_CUSTOMERS sets how many (a dozen by default).
