@@ -3,10 +3,7 @@
 // gives up within it. The engine's request, the remote settings and the web view have none: they end when
 // the server does, and otherwise when their caller lets them go.
 
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -19,11 +16,7 @@
 #include "platform/remote_settings.h"
 #include "platform/web_view/web_file_cache.h"
 #include "platform/web_view/web_page_load.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer's own, which this compiler ships no header for.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/held_memory.h"
 
 namespace {
 
@@ -34,18 +27,6 @@ using Kivo::CrossPromotion::CPDataManager;
 
 constexpr char kPath[] = "/file";
 constexpr std::size_t kBodyBytes = 64 << 10;
-
-/// What the process holds now: its resident memory, or under the address sanitizer, whose quarantine keeps
-/// freed memory resident on purpose, what its allocator has handed out.
-std::size_t HeldBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  std::size_t pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-#endif
-}
 
 struct Misbehaviour {
   std::string name;

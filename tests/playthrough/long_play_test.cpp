@@ -8,12 +8,9 @@
 // SCOOPS_TODDLER_EVENTS sets how many events each seed plays (a few hundred by default), and
 // SCOOPS_TODDLER_SEED replaces the seeds: the same seed plays the same game again, to the frame.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <span>
 
@@ -32,6 +29,7 @@
 #include "platform/web_view/web_view.h"
 #include "playthrough/demo_backend.h"
 #include "playthrough/shop_playthrough.h"
+#include "support/held_memory.h"
 #include "toolkit/interaction/touch/input_detector.h"
 
 namespace {
@@ -259,9 +257,7 @@ class LongAfternoon : public ScriptedPlayer {
   };
 
   static Holdings Now() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return {SceneObject::Count(), Texture::LiveCount(), resident * sysconf(_SC_PAGESIZE) / 1024};
+    return {SceneObject::Count(), Texture::LiveCount(), static_cast<long>(HeldBytes() / 1024)};
   }
 
   static Holdings Peak(std::span<const Holdings> span) {
