@@ -56,18 +56,23 @@ TEST_F(InstallTest, TheDesktopEntryIsValidAndStartsTheInstalledGameWithItsIcon) 
 }
 
 TEST_F(InstallTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
+  // On a display of its own, as the offscreen driver unloads a GL library whose leaks then cannot be told
+  // apart.
+  Program server{{"sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp -screen 0 300x400x24 2>/dev/null"}};
+  const auto display = server.ReadLine();
+  ASSERT_TRUE(display) << "Xvfb did not start";
   const TemporaryFolder data;
-  Program game =
-      InElsewhere("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none exec \"$1/bin/scoops\" --data-dir " +
-                  data.Path() + " --size 300x400");
+  Program game = InElsewhere("DISPLAY=:" + *display +
+                             " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=none exec \"$1/bin/scoops\" " +
+                             "--data-dir " + data.Path() + " --size 300x400");
   bool shown = false;
   while (const auto line = game.ReadLine()) {
     if ((shown = line->find("The first picture came") != std::string::npos)) break;
   }
   EXPECT_TRUE(shown) << "the game never drew";
   game.AskToQuit();
-  game.ReadAllLines();
-  EXPECT_EQ(game.ExitCode(), 0);
+  const auto rest = game.ReadAllLines();
+  EXPECT_EQ(game.ExitCode(), 0) << testing::PrintToString(rest);
 }
 
 TEST_F(InstallTest, TheInstalledTypesetterLaysOutAPage) {
