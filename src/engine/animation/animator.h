@@ -25,8 +25,6 @@ class Animator : public Component {
 
   float GetFloat(std::string_view parameter) const;
   void SetFloat(std::string_view parameter, float value);
-  bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
-  void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
 
   /// Fades to `state` over `duration`, a fraction of the length of the state being left; 0 cuts. The new
   /// state starts at the fraction `offset` of its own length, and so skips the events before that.

@@ -37,17 +37,19 @@ class Event {
   /// `handler` is a method of `owner` or any callable; it takes the event's arguments or none.
   template <class Owner, class Handler>
   void Subscribe(Owner* owner, Handler handler) {
+    const HandlerId id(handler);
     if constexpr (std::is_member_function_pointer_v<Handler>) {
-      Add(owner, HandlerId(handler), Adapt(std::bind_front(handler, owner)));
+      Add(owner, id, Adapt(std::bind_front(handler, owner)));
     } else {
-      Add(owner, HandlerId(handler), Adapt(std::move(handler)));
+      Add(owner, id, Adapt(std::move(handler)));
     }
   }
 
   /// Without an owner, for a static function: it stays until it is unsubscribed.
   template <class Handler>
   void Subscribe(Handler handler) {
-    Add(nullptr, HandlerId(handler), Adapt(std::move(handler)));
+    const HandlerId id(handler);
+    Add(nullptr, id, Adapt(std::move(handler)));
   }
 
   /// Ends the latest subscription of this method or function, if there is one.

@@ -90,11 +90,6 @@ void Preferences::DeleteKey(std::string_view key) {
   if (Opened().values.erase(key) > 0) Opened().changed = true;
 }
 
-void Preferences::DeleteAll() {
-  Opened().values.clear();
-  Opened().changed = true;
-}
-
 bool Preferences::Save() {
   if (!store || !store->changed) return true;
   const std::string text = store->values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';

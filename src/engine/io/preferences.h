@@ -19,7 +19,6 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Writes the changes durably, if there are any; the engine does so too when the app pauses or quits.
 /// A failure is logged and gives false, and the changes wait for the next call.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/physics/convex_pieces.h"
 #include "engine/physics/solver.h"
 
 namespace {
@@ -19,27 +18,13 @@ float AngleOf(const Pose& pose) { return 2 * std::atan2(pose.rotation.z, pose.ro
 
 b2Transform ToBox2d(const Pose& pose) { return {ToBox2d(pose.position), b2Rot(AngleOf(pose))}; }
 
-/// Box2D aborts on a polygon that it could weld down to a line.
-bool IsSliver(const Outline& piece) {
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    int others = 0;
-    for (const Vec2 point : piece) others += glm::distance(point, piece[i]) > b2_linearSlop;
-    if (others < 2) return true;
-  }
-  return SignedArea(piece) < 4 * b2_linearSlop * b2_linearSlop;
-}
-
 class Box2dGeometry : public Solver::Geometry {
  public:
   explicit Box2dGeometry(const Shape& shape) {
     if (const auto* circle = std::get_if<SphereShape>(&shape)) radius = circle->radius;
     if (const auto* box = std::get_if<BoxShape>(&shape)) {
       const Vec2 half = glm::max(Vec2(box->halfSize), b2_linearSlop);
-      pieces = {{-half, {half.x, -half.y}, half, {-half.x, half.y}}};
-    }
-    if (const auto* polygon = std::get_if<PolygonShape>(&shape)) {
-      pieces = ConvexPieces(polygon->points, b2_maxPolygonVertices);
-      std::erase_if(pieces, IsSliver);
+      corners = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
     }
   }
 
@@ -47,7 +32,7 @@ class Box2dGeometry : public Solver::Geometry {
     return static_cast<const Box2dGeometry&>(geometry);
   }
 
-  /// Calls `visit` with each convex piece, moved by `transform`.
+  /// Calls `visit` with the circle or the box, moved by `transform`.
   template <class Visitor>
   void ForEachPiece(const b2Transform& transform, Visitor visit) const {
     if (radius > 0) {
@@ -56,18 +41,18 @@ class Box2dGeometry : public Solver::Geometry {
       circle.m_p = transform.p;
       visit(circle);
     }
-    for (const Outline& piece : pieces) {
-      b2Vec2 corners[b2_maxPolygonVertices];
-      for (std::size_t i = 0; i < piece.size(); ++i) corners[i] = b2Mul(transform, ToBox2d(piece[i]));
+    if (!corners.empty()) {
+      b2Vec2 moved[b2_maxPolygonVertices];
+      for (std::size_t i = 0; i < corners.size(); ++i) moved[i] = b2Mul(transform, ToBox2d(corners[i]));
       b2PolygonShape polygon;
-      polygon.Set(corners, static_cast<int>(piece.size()));
+      polygon.Set(moved, static_cast<int>(corners.size()));
       visit(polygon);
     }
   }
 
  private:
   float radius = 0;
-  std::vector<Outline> pieces;
+  std::vector<Vec2> corners;  // a box's, anticlockwise
 };
 
 const Solver::Fixture& FixtureOf(b2Fixture* fixture) {

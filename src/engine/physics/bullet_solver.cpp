@@ -81,8 +81,6 @@ class BulletGeometry : public Solver::Geometry {
       shape->setMargin(kSkin);
     }
   }
-
-  void Build(const PolygonShape&) { shape = std::make_unique<btEmptyShape>(); }
 };
 
 class BulletBody : public Solver::Body {

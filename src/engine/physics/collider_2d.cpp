@@ -44,16 +44,3 @@ void BoxCollider2D::Describe(Type<BoxCollider2D>& type) {
 PlacedShape BoxCollider2D::Place() const {
   return {BoxShape{glm::abs(Vec3(size, 0) * Object().WorldScale()) / 2.F}, FlatPose()};
 }
-
-void PolygonCollider2D::Describe(Type<PolygonCollider2D>& type) {
-  type.Base<Collider2D>().Field("points", &PolygonCollider2D::points);
-}
-
-PlacedShape PolygonCollider2D::Place() const {
-  // The outline as it is seen along z, which is mirrored on an object that is turned round.
-  const Pose pose = FlatPose();
-  const Quat back = Inverse(pose.rotation);
-  PolygonShape polygon{points};
-  for (Vec2& point : polygon.points) point = Rotate(back, Object().WorldMatrix() * Vec4(point, 0, 0));
-  return {std::move(polygon), pose};
-}

@@ -47,14 +47,3 @@ class BoxCollider2D : public Collider2D {
  private:
   PlacedShape Place() const override;
 };
-
-class PolygonCollider2D : public Collider2D {
- public:
-  static void Describe(Type<PolygonCollider2D>& type);
-
-  /// The outline, in either direction. It may have hollows but must not cross itself.
-  std::vector<Vec2> points;
-
- private:
-  PlacedShape Place() const override;
-};

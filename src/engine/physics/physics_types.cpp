@@ -14,6 +14,5 @@ void RegisterPhysicsTypes() {
 
   ComponentTypes::Add<BoxCollider2D>("BoxCollider2D");
   ComponentTypes::Add<CircleCollider2D>("CircleCollider2D");
-  ComponentTypes::Add<PolygonCollider2D>("PolygonCollider2D");
   ComponentTypes::Add<Rigidbody2D>("Rigidbody2D");
 }

@@ -96,8 +96,6 @@ std::optional<SurfaceHit> Hit(const Ray& ray, const MeshShape& shape) {
   return nearest;
 }
 
-std::optional<SurfaceHit> Hit(const Ray&, const PolygonShape&) { return std::nullopt; }
-
 }  // namespace
 
 std::optional<SurfaceHit> Intersect(const Ray& ray, const PlacedShape& placed) {

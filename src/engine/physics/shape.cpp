@@ -24,10 +24,6 @@ bool Same(const MeshShape& a, const MeshShape& b) {
   return a.mesh == b.mesh && a.convex == b.convex && Near(a.scale, b.scale);
 }
 
-bool Same(const PolygonShape& a, const PolygonShape& b) {
-  return std::ranges::equal(a.points, b.points, Near<Vec2>);
-}
-
 Bounds Around(const SphereShape& sphere) { return {Vec3(-sphere.radius), Vec3(sphere.radius)}; }
 
 Bounds Around(const BoxShape& box) { return {-box.halfSize, box.halfSize}; }
@@ -37,13 +33,6 @@ Bounds Around(const MeshShape& shape) {
   const Vec3 a = shape.mesh->LocalBounds().min * shape.scale;
   const Vec3 b = shape.mesh->LocalBounds().max * shape.scale;
   return {glm::min(a, b), glm::max(a, b)};
-}
-
-Bounds Around(const PolygonShape& polygon) {
-  if (polygon.points.empty()) return {};
-  Bounds bounds{Vec3(polygon.points[0], 0), Vec3(polygon.points[0], 0)};
-  for (const Vec2 point : polygon.points) bounds.Include(Vec3(point, 0));
-  return bounds;
 }
 
 }  // namespace

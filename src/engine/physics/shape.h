@@ -36,13 +36,8 @@ struct MeshShape {
   bool convex = false;
 };
 
-/// 2D only: an outline that does not cross itself, in either direction.
-struct PolygonShape {
-  std::vector<Vec2> points;
-};
-
 /// A collider's form in world units, around its own origin.
-using Shape = std::variant<SphereShape, BoxShape, MeshShape, PolygonShape>;
+using Shape = std::variant<SphereShape, BoxShape, MeshShape>;
 
 struct PlacedShape {
   Shape shape;

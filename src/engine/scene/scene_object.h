@@ -86,7 +86,6 @@ class SceneObject final : public Tracked {
   void Translate(Vec3 offset) { SetPosition(Position() + offset); }
   /// Turns about one of the object's own axes.
   void RotateLocally(Vec3 axis, float degrees);
-  void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
 
   /// From the object's space to the world, and back. Directions ignore position and scale.
   Vec3 TransformPoint(Vec3 point) const;

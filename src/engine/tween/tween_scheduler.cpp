@@ -120,14 +120,6 @@ void Rotate(SceneObject& object, Vec3 to, float time, const TweenOptions& option
            [&object, to] { return Motions::Turn(object, FromEuler(to), Space::World); });
 }
 
-void RotateX(SceneObject& object, float to, float time, const TweenOptions& options) {
-  Schedule(object, time, options, [&object, to] { return TurnAbout(object, 0, to); });
-}
-
-void RotateY(SceneObject& object, float to, float time, const TweenOptions& options) {
-  Schedule(object, time, options, [&object, to] { return TurnAbout(object, 1, to); });
-}
-
 void RotateZ(SceneObject& object, float to, float time, const TweenOptions& options) {
   Schedule(object, time, options, [&object, to] { return TurnAbout(object, 2, to); });
 }

@@ -31,8 +31,6 @@ void Scale(SceneObject& object, Vec3 to, float time, const TweenOptions& options
 /// To Euler angles in the world, the shorter way.
 void Rotate(SceneObject& object, Vec3 to, float time, const TweenOptions& options = {});
 /// One of those angles, the shorter way. A half turn back to 0 retraces the half turn to 180.
-void RotateX(SceneObject& object, float to, float time, const TweenOptions& options = {});
-void RotateY(SceneObject& object, float to, float time, const TweenOptions& options = {});
 void RotateZ(SceneObject& object, float to, float time, const TweenOptions& options = {});
 /// By any number of degrees, around the world's `axis` through `point`.
 void RotateAround(SceneObject& object, Vec3 point, Vec3 axis, float degrees, float time,

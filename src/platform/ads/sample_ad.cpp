@@ -24,7 +24,7 @@ SampleAd& SampleAd::ShowBanner(bool onTop) {
   return banner;
 }
 
-SampleAd& SampleAd::ShowCard(std::string network) {
+SampleAd& SampleAd::ShowCard(std::string_view network) {
   static std::size_t shown = 0;
   SampleAd& card = Show("prefab/ads/sample_card", shown++);
   card.source->text += network;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/record_fields.h"
@@ -27,7 +28,7 @@ class SampleAd : public Component {
 
   /// Each banner, and each card, has the motif after that of the one before.
   static SampleAd& ShowBanner(bool onTop);
-  static SampleAd& ShowCard(std::string network);
+  static SampleAd& ShowCard(std::string_view network);
 
   /// It is off the screen within this call.
   void Remove();

@@ -41,13 +41,13 @@ TEST_F(AnimatorTest, ATransitionWaitsForAllItsConditionsAndForItsMomentInTheLoop
   Animator& animator = Make();
   animator.SetFloat("random", 0.1F);
   RunFor(0.7F);
-  animator.SetBool("happy", true);
+  animator.SetFloat("happy", 1);
   RunFor(0.7F);
   EXPECT_EQ(animator.CurrentState(), "Idle");
   RunFor(0.2F);
   EXPECT_EQ(animator.CurrentState(), "Hop");
 
-  animator.SetBool("happy", false);
+  animator.SetFloat("happy", 0);
   RunFor(0.9F);
   EXPECT_EQ(animator.NextState(), "Idle");
   RunFor(2);
@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, LayersReplaceOrAddByTheirWeight) {
 TEST_F(AnimatorTest, UnknownNamesAreNotedAndMistakesAreLoadErrors) {
   Animator& animator = Make();
   animator.CrossFade("Lean", 0, 0);
-  animator.SetBool("sad", true);
+  animator.SetFloat("sad", 1);
   EXPECT_THAT(Missing::Names(), ElementsAre(HasSubstr("Lean"), HasSubstr("sad")));
 
   const std::pair<std::string, std::string> cases[] = {

@@ -345,17 +345,4 @@ TEST_F(Physics3DTest, CoinsMadeInsideEachOtherSettleIntoAHeap) {
   }
 }
 
-using Physics2DTest = EngineTest;
-
-TEST_F(Physics2DTest, AHollowOutlineHoldsABallAtAnyDepth) {
-  Place(
-      R"([{"name": "Cup", "position": [0, 0, 40], "rotation": [0, 180, 0], "components": {"PolygonCollider2D":
-              {"points": [[-3, 2], [-1, 0], [1, 2], [1, -1], [-3, -1]]}}},
-            {"name": "Ball", "position": [0.5, 3, -7], "rotation": [0, 180, 0], "components":
-              {"CircleCollider2D": {}, "Rigidbody2D": {"gravityScale": 2}}}])");
-  RunFor(5);
-  EXPECT_THAT(At("Ball").Position(), IsNear(Vec3(1, std::sqrt(0.5F), -7), 0.03F));
-  EXPECT_THAT(At("Ball").Forward(), IsNear(-kForward, 1e-3F));
-}
-
 }  // namespace

@@ -27,7 +27,7 @@ class AtlasTest : public EngineTest {
   }
 
   std::shared_ptr<Material> Load(const std::string& name, bool permanent = false, bool readable = false) {
-    const auto material = std::make_shared<Material>("shader/sprite");
+    auto material = std::make_shared<Material>("shader/sprite");
     BinaryAtlasLoader::Load(material, name, permanent, readable,
                             [this, order = ++loads](Material&, const std::string&, bool isReload) {
                               served.push_back(fmt::format("{}{}", order, isReload ? " again" : ""));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -143,8 +142,8 @@ void SwipeContainer::OnTouchReleaseAnywhere(const InputDetectorTouch& touch) {
 bool SwipeContainer::IsContentTouched(Vec2 position) {
   if (cameraForUserInput) return IsContentTouchedThrough(*cameraForUserInput, position);
   const std::vector<Camera*> cameras = Camera::All();
-  return std::ranges::any_of(cameras | std::views::reverse,
-                             [&](Camera* camera) { return IsContentTouchedThrough(*camera, position); });
+  return std::any_of(cameras.rbegin(), cameras.rend(),
+                     [&](Camera* camera) { return IsContentTouchedThrough(*camera, position); });
 }
 
 bool SwipeContainer::IsContentTouchedThrough(Camera& camera, Vec2 position) {

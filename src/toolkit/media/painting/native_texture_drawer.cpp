@@ -22,7 +22,7 @@ Color32 Truncated(Color color) {
 }
 
 std::shared_ptr<Texture> NewTarget(int width, int height) {
-  const auto target =
+  auto target =
       std::make_shared<Texture>(Image(width, height, PixelFormat::Alpha), TextureOptions{.readable = true});
   target->SetName("painting");
   return target;
