@@ -72,6 +72,8 @@ void InputDetector::processTouchAt(Vec2 position, TouchPhase phase, int index) {
 void InputDetector::Update() {
   if (processedFrame == Time::Frame() || !handleInput) return;
   processedFrame = Time::Frame();
+  // A copy, as a handler may add or take touches.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   for (const std::vector<Touch> touches = Input::Touches(); const Touch& touch : touches) {
     processTouchAt(touch.position, touch.phase, touch.fingerId);
   }
