@@ -131,9 +131,10 @@ void RotateAround(SceneObject& object, Vec3 point, Vec3 axis, float degrees, flo
 
 void Value(SceneObject& object, std::string method, float from, float to, float time,
            const TweenOptions& options) {
-  const Tween::Motion motion{
-      [=, &object](float progress) { object.Send(method, Between(from, to, progress)); }};
-  Schedule(object, time, options, [motion] { return motion; });
+  Tween::Motion motion{[&object, method = std::move(method), from, to](float progress) {
+    object.Send(method, Between(from, to, progress));
+  }};
+  Schedule(object, time, options, [motion = std::move(motion)] { return motion; });
 }
 
 void Cancel(const SceneObject& object) { scheduled.Cancel(&object); }
