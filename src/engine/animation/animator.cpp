@@ -20,7 +20,7 @@ void Animator::SetController(std::shared_ptr<const StateMachine> value) {
 void Animator::Bind() {
   if (!controller || !layers.empty()) return;
   for (const StateMachine::Layer& layer : controller->layers)
-    layers.emplace_back(layer, properties, Object());
+    layers.emplace_back(layer, properties, Object(), parameters);
 }
 
 void Animator::CheckController() const {
@@ -53,7 +53,8 @@ void Animator::SetFloat(std::string_view parameter, float value) {
 void Animator::CrossFade(std::string_view state, float duration, int layer, float offset) {
   Bind();
   for (int i = 0; HasLayer(i); ++i) {
-    if ((layer == kAnyLayer || layer == i) && layers[i].CrossFade(state, duration, offset)) return;
+    if ((layer == kAnyLayer || layer == i) && layers[i].CrossFade(state, duration, offset, parameters))
+      return;
   }
   NoteMissing(state);
 }

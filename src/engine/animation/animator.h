@@ -27,7 +27,8 @@ class Animator : public Component {
   void SetFloat(std::string_view parameter, float value);
 
   /// Fades to `state` over `duration`, a fraction of the length of the state being left; 0 cuts. The new
-  /// state starts at the fraction `offset` of its own length, and so skips the events before that.
+  /// state starts at the fraction `offset` of its own length, counted from its end when it plays backwards,
+  /// and so skips the events before that.
   void CrossFade(std::string_view state, float duration, int layer = kAnyLayer, float offset = 0);
 
   // A layer that does not exist has no state and the weight 0.

@@ -5,9 +5,14 @@
 
 namespace {
 
-/// Whether the transition may be taken in the step between two playing times.
+/// Whether the transition may be taken in the step between two playing times. Played backwards, the exit
+/// time counts from the end.
 bool IsOpen(const StateMachine::Transition& transition, const Timeline& timeline, double from, double to) {
   if (!transition.exitTime || timeline.length == 0) return true;
+  if (to < from) {
+    from = timeline.length - from;
+    to = timeline.length - to;
+  }
   const double exit = *transition.exitTime * timeline.length;
   if (to < exit) return false;
   if (!timeline.loop) return true;
@@ -27,26 +32,30 @@ float AnimatorLayer::Playback::NormalizedTime() const {
 }
 
 AnimatorLayer::AnimatorLayer(const StateMachine::Layer& layer, AnimatedProperties& properties,
-                             SceneObject& root)
+                             SceneObject& root, const StateMachine::Parameters& parameters)
     : weight(layer.weight), layer(&layer) {
   for (const StateMachine::State& state : layer.states) {
     bindings.push_back(Within(state.name, [&] { return properties.Bind(*state.clip, root); }));
   }
-  Enter(layer.defaultState, 0, 0);
+  Enter(layer.defaultState, 0, 0, parameters);
 }
 
-bool AnimatorLayer::CrossFade(std::string_view stateName, float duration, float offset) {
+bool AnimatorLayer::CrossFade(std::string_view stateName, float duration, float offset,
+                              const StateMachine::Parameters& parameters) {
   const auto index = layer->IndexOf(stateName);
   if (!index) return false;
   const StateMachine::State& left = *playing.back().state;
-  Enter(*index, duration * left.timeline.length / (left.speed > 0 ? left.speed : 1), offset);
+  const float rate = std::abs(left.Rate(parameters));
+  Enter(*index, duration * left.timeline.length / (rate > 0 ? rate : 1), offset, parameters);
   return true;
 }
 
-void AnimatorLayer::Enter(std::size_t state, float fadeDuration, float offset) {
+void AnimatorLayer::Enter(std::size_t state, float fadeDuration, float offset,
+                          const StateMachine::Parameters& parameters) {
   const StateMachine::State& entered = layer->states[state];
+  const float start = entered.Rate(parameters) < 0 ? 1 - offset : offset;
   playing.push_back(
-      {.state = &entered, .time = offset * entered.timeline.length, .fadeDuration = fadeDuration});
+      {.state = &entered, .time = start * entered.timeline.length, .fadeDuration = fadeDuration});
   DropHidden();
 }
 
@@ -61,7 +70,7 @@ void AnimatorLayer::Advance(float seconds, const StateMachine::Parameters& param
   if (seconds <= 0) return;
   const double before = playing.back().time;
   for (Playback& playback : playing) {
-    const double to = playback.time + seconds * playback.state->speed;
+    const double to = playback.time + seconds * playback.state->Rate(parameters);
     for (const auto& passing : playback.state->timeline.EventsBetween(playback.time, to, playback.age == 0)) {
       if (weight > 0) passed.push_back(*passing.event);
     }
@@ -76,7 +85,7 @@ void AnimatorLayer::TakeTransition(double before, const StateMachine::Parameters
   const StateMachine::State& state = *Current().state;
   for (const StateMachine::Transition& transition : state.transitions) {
     if (IsOpen(transition, state.timeline, before, Current().time) && Holds(transition, parameters)) {
-      Enter(transition.to, transition.duration, 0);
+      Enter(transition.to, transition.duration, 0, parameters);
       return;
     }
   }

@@ -22,7 +22,8 @@ class AnimatorLayer {
   };
 
   /// Starts in the default state. `layer` must outlive it.
-  AnimatorLayer(const StateMachine::Layer& layer, AnimatedProperties& properties, SceneObject& root);
+  AnimatorLayer(const StateMachine::Layer& layer, AnimatedProperties& properties, SceneObject& root,
+                const StateMachine::Parameters& parameters);
 
   /// During a fade, the state being left.
   const Playback& Current() const { return playing[playing.size() - (Next() ? 2 : 1)]; }
@@ -30,7 +31,8 @@ class AnimatorLayer {
   const Playback* Next() const { return playing.size() > 1 ? &playing.back() : nullptr; }
 
   /// Both numbers are as for `Animator::CrossFade`. False when the layer has no such state.
-  bool CrossFade(std::string_view stateName, float duration, float offset);
+  bool CrossFade(std::string_view stateName, float duration, float offset,
+                 const StateMachine::Parameters& parameters);
 
   /// Moves on, takes a transition if one is due, and appends the events that were passed.
   void Advance(float seconds, const StateMachine::Parameters& parameters,
@@ -42,7 +44,7 @@ class AnimatorLayer {
   float weight;
 
  private:
-  void Enter(std::size_t state, float fadeDuration, float offset);
+  void Enter(std::size_t state, float fadeDuration, float offset, const StateMachine::Parameters& parameters);
   void DropHidden();
   void TakeTransition(double before, const StateMachine::Parameters& parameters);
 

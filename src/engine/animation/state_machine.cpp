@@ -47,10 +47,12 @@ struct LayerReader {
   }
 
   void ReadState(StateMachine::State& state, const Data& data, const StateMachine::Layer& layer) const {
-    data.AllowOnly({"clip", "loop", "speed", "events", "transitions"});
+    data.AllowOnly({"clip", "loop", "speed", "speedParameter", "events", "transitions"});
     state.clip = ReadClip(data["clip"]);
     state.speed = data.Get("speed", 1.F);
-    if (state.speed < 0) throw ContentError("a state cannot play backwards");
+    state.speedParameter = data.Get<std::string>("speedParameter", "");
+    if (!state.speedParameter.empty() && !parameters.contains(state.speedParameter))
+      throw ContentError("there is no parameter \"{}\"", state.speedParameter);
     state.timeline = state.clip->timeline;
     state.timeline.loop = data.Get("loop", state.timeline.loop);
     for (const Data& event : data["events"].Items())
@@ -93,6 +95,10 @@ struct LayerReader {
 };
 
 }  // namespace
+
+float StateMachine::State::Rate(const Parameters& parameters) const {
+  return speedParameter.empty() ? speed : speed * parameters.at(speedParameter);
+}
 
 std::optional<std::size_t> StateMachine::Layer::IndexOf(std::string_view stateName) const {
   const auto found = std::ranges::find(states, stateName, &State::name);

@@ -20,7 +20,7 @@
 ///         "additive": false,
 ///         "states": {
 ///           "Idle": {
-///             "clip": "Idle", "loop": true, "speed": 1,
+///             "clip": "Idle", "loop": true, "speed": 1, "speedParameter": "pace",   // optional
 ///             "events": [{"time": 0.2, "method": "OnIdle"}],
 ///             "transitions": [{"to": "Yawn", "exitTime": 0.9, "duration": 0.25,
 ///                              "when": [["random", "<", 0.2], ["happy", "==", true]]}]
@@ -32,7 +32,9 @@
 /// A "clip" is one of the model's, or anything else that stands for an `AnimationClip`; a state without
 /// one animates nothing. Event times and durations are seconds. "exitTime" is a fraction of the clip: the
 /// transition is open from then on, or in a loop each time that moment passes; without one it is always
-/// open. The first open transition whose conditions (<, <=, >, >=, ==, !=) all hold is taken, though
+/// open. A state plays at its speed times its speed parameter's value; at a negative one it plays backwards,
+/// entering at its end, meeting its events in reverse and reaching its exit times counted from the end.
+/// The first open transition whose conditions (<, <=, >, >=, ==, !=) all hold is taken, though
 /// none while the layer is still fading.
 ///
 /// A layer replaces, by its weight, what the layers before it made of the properties it animates; an
@@ -60,7 +62,12 @@ struct StateMachine {
     /// The clip's, with the state's own events and looping.
     Timeline timeline;
     float speed = 1;
+    /// Scales the speed; empty for none.
+    std::string speedParameter;
     std::vector<Transition> transitions;
+
+    /// Clip seconds a second, possibly negative.
+    float Rate(const Parameters& parameters) const;
   };
 
   struct Layer {

@@ -89,6 +89,39 @@ TEST_F(AnimatorTest, LayersReplaceOrAddByTheirWeight) {
   EXPECT_NEAR(At("Toy").EulerAngles().y, 135, 0.01);
 }
 
+// A side-step walked the other way: the same state, played backwards by a parameter.
+TEST_F(AnimatorTest, ANegativeSpeedPlaysAStateBackwardsWithItsEventsInReverse) {
+  Animator& animator = Make(R"({
+    "parameters": {"pace": -1},
+    "layers": [{"default": "Step", "states": {
+      "Step": {"clip": {"tracks": {"position.x": [[0, 0], [1, 10]]}}, "loop": true, "speedParameter": "pace",
+               "events": [{"time": 0.25, "method": "Note", "argument": "left"},
+                          {"time": 0.75, "method": "Note", "argument": "right"}]},
+      "Bow": {"clip": {"tracks": {"position.x": [[0, 0], [1, 10]]}}, "speed": -1,
+              "events": [{"time": 0.9, "method": "Note", "argument": "bow"},
+                         {"time": 0.1, "method": "Note", "argument": "beyond the exit"}],
+              "transitions": [{"to": "Step", "exitTime": 0.75}]}}}]})");
+  const std::vector<std::string>& notes = At<CallRecorder>("Toy").notes;
+  const auto after = [&](float seconds) {
+    RunFor(seconds);
+    return Position().x;
+  };
+  EXPECT_NEAR(after(0.3F), 7, 0.01) << "it enters at the end";
+  EXPECT_NEAR(after(0.5F), 2, 0.01);
+  EXPECT_NEAR(after(0.4F), 8, 0.01) << "and loops round backwards";
+  EXPECT_THAT(notes, ElementsAre("right", "left"));
+  animator.SetFloat("pace", 1);
+  EXPECT_NEAR(after(0.5F), 3, 0.01) << "turned round on the spot";
+  EXPECT_THAT(notes, ElementsAre("right", "left", "left"));
+
+  animator.CrossFade("Bow", 0);
+  EXPECT_NEAR(after(0.5F), 5, 0.01);
+  EXPECT_EQ(animator.CurrentState(), "Bow");
+  RunFor(0.3F);
+  EXPECT_EQ(animator.CurrentState(), "Step") << "the exit time counts from the end";
+  EXPECT_THAT(notes, ElementsAre("right", "left", "left", "bow"));
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreNotedAndMistakesAreLoadErrors) {
   Animator& animator = Make();
   animator.CrossFade("Lean", 0, 0);
@@ -98,6 +131,7 @@ TEST_F(AnimatorTest, UnknownNamesAreNotedAndMistakesAreLoadErrors) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"transitions": [{"to": "Nowhere"}]})", "Nowhere"},
       {R"({"transitions": [{"to": "A", "when": [["mood", ">", 0]]}]})", "mood"},
+      {R"({"speedParameter": "pace"})", "pace"},
       {R"({"events": [{"time": 0, "method": "OnNothing"}]})", "OnNothing"},
       {R"({"clip": "model/pig#Walk"})", "to animate"}};
   for (const auto& mistake : cases) {
