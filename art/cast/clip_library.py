@@ -12,6 +12,7 @@ class Clip:
     loop: bool
     exits: list
     shape: Callable
+    speed_parameter: str = ""
 
     def perform(self, figure):
         motion = Motion(figure, self.duration, self.loop)
@@ -30,9 +31,9 @@ def chance(low, high):
 
 
 class ClipLibrary(dict):
-    def clip(self, name, duration, *exits, loop=False):
+    def clip(self, name, duration, *exits, loop=False, speed_parameter=""):
         def register(shape):
-            self[name] = Clip(duration, loop, list(exits), shape)
+            self[name] = Clip(duration, loop, list(exits), shape, speed_parameter)
             return shape
 
         return register
@@ -41,7 +42,7 @@ class ClipLibrary(dict):
         """The clips as the states of an animator's layer."""
         def state(name, clip):
             events = sorted(motions[name].events, key=lambda event: event["time"])
-            optional = {"events": events, "transitions": clip.exits}
+            optional = {"speedParameter": clip.speed_parameter, "events": events, "transitions": clip.exits}
             return {"clip": name, "loop": clip.loop, **{key: value for key, value in optional.items() if value}}
 
         return {name: state(name, clip) for name, clip in self.items()}

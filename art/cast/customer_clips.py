@@ -8,13 +8,14 @@ from kit.mesh import smoothstep
 
 from clip_library import ClipLibrary, chance, to
 from gestures import (AT_CHEEK, CLASPED, CONTENT, LAUGHING, OFFERED, ON_BELLY, OOH, RAISED, THRILLED, WIDE, breathe,
-                      clap, footfalls, giggle, rock, rub_belly, step, wave_paw)
+                      clap, footfalls, giggle, rock, rub_belly, side_step, step, wave_paw)
 
 CUSTOMER = ClipLibrary()
 LEAN_POSES = ClipLibrary()
 WALKER = ClipLibrary()
 BACK_TO_IDLE = to("Idle", at=0.95)
 STROLL_SPEED = 1.0
+WALK_SPEED = 2.5  # the customers' walkSpeed of 4, in the units of a figure scaled to 1.6
 
 
 @CUSTOMER.clip("Idle", 2.0, to("Random1", *chance(0, 0.09), at=0.95), to("Random2", *chance(0.09, 0.18), at=0.95),
@@ -39,15 +40,22 @@ def want(m):
     m.event(1.1, "OnWant")
 
 
-@CUSTOMER.clip("Walk", 0.6, loop=True)
+@CUSTOMER.clip("Walk", 0.6, loop=True, speed_parameter="walkDirection")
 def walk(m):
-    """A skipping waddle that faces the camera, and so suits going either way."""
-    step(m, 0.6, stance=0.3, lift=0.15)
-    m.always(paws=(0.52, -0.26, 0.2), open=0.55, brows=0.5)
-    m.add(np.abs(m.wave(0.6, 0.15)), hop=0.13 * m.figure.manner.bounce, puff=-0.04)  # lands with each footfall
-    m.add(m.wave(0.6, 0.06), hip_shift=0.03, hip_roll=-5, lean=2, paw_l=(0, -0.15, 0), paw_r=(0, 0.15, 0), wag=25)
-    m.add(m.wave(0.6, 0.14), head_roll=-4, foot_l=(-0.06, 0, 0), foot_r=(0.06, 0, 0))
-    footfalls(m, 0.6)
+    """A skipping side-step, face on: the left foot steps out, the right closes up, and the figure bounces off
+    them. "walkDirection" -1 plays it backwards, for the way to the figure's right."""
+    contact, lag = 0.16, 0.1
+    plants = side_step(m, 0.6, WALK_SPEED, contact, lag, lift=0.1)
+    m.always(paws=(0.55, -0.2, 0.2), open=0.55, brows=0.5, smile=1.1)
+    air = np.clip((m.t - (lag + contact)) / (0.6 - lag - contact), 0, 1)
+    bounce = m.figure.manner.bounce
+    m.add(4 * air * (1 - air), hop=0.15 * bounce, puff=-0.03, paws=(0.06, 0.16, 0), ears=-8, brows=0.3)
+    # Squashes as the feet take the weight, which gathers it to spring off again.
+    m.add(m.during(0, lag + contact + 0.02, 0.1), crouch=0.07 * bounce, puff=0.05, bend=4)
+    m.add(m.wave(0.6, 0.05), hip_shift=0.03, hip_roll=-4, lean=3, head_roll=-4, wag=20)
+    m.add(m.wave(0.3, 0.02), paw_l=(0, 0.05, 0), paw_r=(0, -0.05, 0))
+    m.event(round(plants["l"], 3), "OnLeftFootGrounded")
+    m.event(round(plants["r"], 3), "OnRightFootGrounded")
 
 
 @CUSTOMER.clip("Turn", 0.5, loop=True)

@@ -21,7 +21,7 @@ from poser import bake, bake_additive
 from quirks import QUIRKS
 from simplify import simplified
 
-CUSTOMER_PARAMETERS = {"random": 1.0, "happy": False, "licklip": False, "burp": False}
+CUSTOMER_PARAMETERS = {"random": 1.0, "happy": False, "licklip": False, "burp": False, "walkDirection": 1.0}
 # Details and eyes are thin layers that must not sink into each other.
 WALKER_TOLERANCES = {SKIN: 0.05, DETAIL: 0.009, EYE: 0.004, SMEAR: 0.05}
 TITLE_TOLERANCES = {SKIN: 0.026, DETAIL: 0.006, EYE: 0.003, SMEAR: 0.05}

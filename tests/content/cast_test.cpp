@@ -6,7 +6,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/io/resources.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
+#include "game/gameplay/customer/icecream_animal.h"
 #include "game/shell/scenery/back_ground_object.h"
 #include "support/engine_test.h"
 
@@ -40,9 +42,25 @@ class CastTest : public EngineTest {
   }
 };
 
+/// Notes the frame of each footstep that a walk sounds.
+class FootstepListener : public Component {
+ public:
+  static void Describe(Type<FootstepListener>& type) {
+    type.Method("OnLeftFootGrounded", &FootstepListener::Left)
+        .Method("OnRightFootGrounded", &FootstepListener::Right);
+  }
+
+  void Left() { heard.emplace_back("FootL", frame); }
+  void Right() { heard.emplace_back("FootR", frame); }
+
+  std::vector<std::pair<std::string, int>> heard;
+  int frame = 0;
+};
+
 class CustomerModelTest : public CastTest, public testing::WithParamInterface<std::string> {
  protected:
   CustomerModelTest() {
+    ComponentTypes::Add<FootstepListener>("FootstepListener");
     Place(
         fmt::format(R"([{{"name": "Customer", "model": "model/{}", "rotation": [0, 180, 0]}}])", GetParam()));
   }
@@ -153,6 +171,61 @@ TEST_P(CustomerModelTest, StepsSoundWhenAFootComesDown) {
   At("Customer").Add<Animator>().SetController(machine);
   RunFrames();
   ExpectFootfallsOnTheGround(At("Customer"), *machine, "Walk");
+}
+
+// A customer faces the player all the way to and from the windows, so its walk is a side-step, played
+// backwards on the way back. Either way a foot on the ground must stay where it was put down, and a step
+// must sound as its foot lands. The game moves the customer to its right (+x) with "walkDirection" 1.
+TEST_P(CustomerModelTest, PlantedFeetKeepStillWhileTheCustomerWalksEitherWay) {
+  App::RegisterTypes();
+  std::string kind = GetParam();
+  kind[0] = static_cast<char>(std::toupper(kind[0]));
+  SceneObject& made = Resources::Require<Template>("prefab/animal/" + kind)->Instantiate();
+  const IcecreamAnimal& animal = *made.Get<IcecreamAnimal>();
+  const float speed = std::stof(animal.Description().FindField("walkSpeed")->write(animal));
+  const Vec3 scale = made.Find("Figure")->WorldScale();
+  made.DestroyNow();
+
+  SceneObject& customer = At("Customer");
+  customer.SetLocalScale(scale);
+  Animator& animator = customer.Add<Animator>();
+  animator.SetController(machine);
+  FootstepListener& listener = customer.Add<FootstepListener>();
+  for (const float direction : {1.F, -1.F}) {
+    SCOPED_TRACE(direction);
+    animator.SetFloat("walkDirection", direction);
+    animator.CrossFade("Walk", 0, 0, kEntry);
+    listener.heard.clear();
+    std::map<std::string, std::vector<Vec3>> feet;
+    for (listener.frame = 0; listener.frame < 150; ++listener.frame) {
+      customer.Translate(Vec3(direction * speed * kFrame, 0, 0));
+      RunFrames();
+      for (const char* foot : {"FootL", "FootR"}) feet[foot].push_back(customer.Find(foot)->Position());
+    }
+    for (const auto& [foot, path] : feet) {
+      const float ground = std::ranges::min(path, {}, [](const Vec3& p) { return p.y; }).y;
+      const auto planted = [&](std::size_t frame) { return path[frame].y < ground + 0.01F; };
+      float slid = 0, still = 0;
+      for (std::size_t frame = 1; frame < path.size(); ++frame) {
+        if (!planted(frame) || !planted(frame - 1)) continue;
+        slid += std::abs(path[frame].x - path[frame - 1].x);
+        still += kFrame;
+      }
+      ASSERT_GT(still, 0.4F) << foot << " is hardly ever on the ground";
+      EXPECT_LT(slid / still, 0.15F * speed) << foot << " slides";
+
+      int steps = 0;
+      for (const auto& [heardFoot, frame] : listener.heard) {
+        if (heardFoot != foot) continue;
+        ++steps;
+        int landed = frame;
+        while (landed > 0 && planted(landed - 1)) --landed;
+        EXPECT_TRUE(planted(frame) && frame - landed <= 6) << foot << " sounds at frame " << frame
+                                                            << ", having landed at " << landed;
+      }
+      EXPECT_GE(steps, 3) << foot;
+    }
+  }
 }
 
 // A child tells two motions apart by where the paws, the head and the mouth go. Two clips are alike when, at

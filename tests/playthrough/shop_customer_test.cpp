@@ -95,10 +95,13 @@ TEST_F(CustomerTest, StillGreetsWhenASwipeRedirectsItsWalkIn) {
   ASSERT_TRUE(WaitUntil([] { return IcecreamAnimalManager::AnimalInstance() != nullptr; }));
   SwipeSight(1);
   ASSERT_EQ(State(), "Walk");
+  EXPECT_EQ(Body().GetFloat("walkDirection"), 1);
   ASSERT_TRUE(WaitForCustomer());
   EXPECT_THAT(Customer().Object().Position(), IsNear(AnimalWayPointHelper::GetWindowPosition(1), 0.01F));
 
   SwipeSight(-1);
+  EXPECT_EQ(State(), "Walk");
+  EXPECT_EQ(Body().GetFloat("walkDirection"), -1) << "the side-step runs backwards on the way back";
   game->Wait(3);
   EXPECT_THAT(Customer().Object().Position(), IsNear(AnimalWayPointHelper::GetWindowPosition(0), 0.01F));
   EXPECT_THAT(Audio::TakeStartedClips(), testing::Contains(EndsWith("/hello")).Times(1));

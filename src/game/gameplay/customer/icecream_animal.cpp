@@ -109,6 +109,8 @@ void IcecreamAnimal::WalkToWindow() {
 
 void IcecreamAnimal::WalkTo(Vec3 target, const std::string& callBack) {
   ObjectTweener::Stop(Object());
+  // The customer faces the player all the way, so its feet keep still only if the step runs the right way.
+  animationController.SetWalkDirection(glm::dot(target - Object().Position(), Object().Right()) < 0 ? -1 : 1);
   TweenOptions options;
   options.Set("position", Argument(target))
       .Set("speed", Argument(walkSpeed))
