@@ -44,16 +44,16 @@ def want(m):
 def walk(m):
     """A skipping side-step, face on: the left foot steps out, the right closes up, and the figure bounces off
     them. "walkDirection" -1 plays it backwards, for the way to the figure's right."""
-    contact, lag = 0.16, 0.1
-    plants = side_step(m, 0.6, WALK_SPEED, contact, lag, lift=0.1)
+    land, contact, lag = 0.15, 0.12, 0.1  # the steps come well after the game's entry, either way
+    plants = side_step(m, 0.6, WALK_SPEED, land, contact, lag, lift=0.1)
     m.always(paws=(0.55, -0.2, 0.2), open=0.55, brows=0.5, smile=1.1)
-    air = np.clip((m.t - (lag + contact)) / (0.6 - lag - contact), 0, 1)
+    air = np.clip(((m.t - land - lag - contact) % 0.6) / (0.6 - lag - contact), 0, 1)
     bounce = m.figure.manner.bounce
     m.add(4 * air * (1 - air), hop=0.15 * bounce, puff=-0.03, paws=(0.06, 0.16, 0), ears=-8, brows=0.3)
     # Squashes as the feet take the weight, which gathers it to spring off again.
-    m.add(m.during(0, lag + contact + 0.02, 0.1), crouch=0.07 * bounce, puff=0.05, bend=4)
-    m.add(m.wave(0.6, 0.05), hip_shift=0.03, hip_roll=-4, lean=3, head_roll=-4, wag=20)
-    m.add(m.wave(0.3, 0.02), paw_l=(0, 0.05, 0), paw_r=(0, -0.05, 0))
+    m.add(m.during(land, land + lag + contact + 0.02, 0.1), crouch=0.07 * bounce, puff=0.05, bend=4)
+    m.add(m.wave(0.6, land + 0.05), hip_shift=0.03, hip_roll=-4, lean=3, head_roll=-4, wag=20)
+    m.add(m.wave(0.3, land + 0.02), paw_l=(0, 0.05, 0), paw_r=(0, -0.05, 0))
     m.event(round(plants["l"], 3), "OnLeftFootGrounded")
     m.event(round(plants["r"], 3), "OnRightFootGrounded")
 

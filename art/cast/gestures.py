@@ -1,6 +1,7 @@
 """Poses and small motions that many clips share."""
 
 import numpy as np
+from kit.mesh import smoothstep
 
 # Faces.
 LAUGHING = dict(beam=1, open=0.95, smile=1.1, stretch=1.08, brows=0.7)
@@ -64,17 +65,19 @@ def step(m, period, stance, lift, speed=0):
         m.add(np.sin(2 * np.pi * flight), **{"toe_" + side: 22 * bool(speed)})
 
 
-def side_step(m, period, speed, contact, lag, lift):
-    """Skips sideways to the figure's left (+x) at `speed`, face on. The left foot lands at 0 and the right `lag`
-    later, each planted for `contact`, and then the figure is in the air. Played backwards it skips to the right,
+def side_step(m, period, speed, land, contact, lag, lift):
+    """Skips sideways to the figure's left (+x) at `speed`, face on. The left foot lands at `land` and the right
+    `lag` later, each planted for `contact`, and then the figure is in the air. Played backwards it skips to the right,
     so a planted foot keeps still either way. Returns the middle of each foot's time on the ground."""
     reach = speed * contact  # how far a planted foot runs back under the figure
     plants = {}
-    for side, start, out in (("l", 0.0, 0.7), ("r", lag, 0.3)):  # the left foot reaches out, the right closes up
+    for side, start, out in (("l", land, 0.7), ("r", land + lag, 0.3)):  # the left foot reaches out, the right closes up
         phase = ((m.t - start) / period) % 1
         on_ground = phase * period < contact
         flight = np.clip((phase * period - contact) / (period - contact), 0, 1)
-        along = np.where(on_ground, out - phase * period / contact, out - 1 + (1 - np.cos(np.pi * flight)) / 2)
+        # In the air the foot goes a whole stride over the ground, leaving and meeting it at rest.
+        swing = (period * smoothstep(0, 1, flight) - (period - contact) * flight) / contact
+        along = np.where(on_ground, out - phase * period / contact, out - 1 + swing)
         sign = 1 if side == "l" else -1  # towards the figure's left, in the channel's outwards
         m.add(along * reach, **{"foot_" + side: (sign, 0, 0)})
         m.add(np.sin(np.pi * flight), **{"foot_" + side: (0, lift, 0)})

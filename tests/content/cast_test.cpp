@@ -211,7 +211,7 @@ TEST_P(CustomerModelTest, PlantedFeetKeepStillWhileTheCustomerWalksEitherWay) {
         slid += std::abs(path[frame].x - path[frame - 1].x);
         still += kFrame;
       }
-      ASSERT_GT(still, 0.4F) << foot << " is hardly ever on the ground";
+      ASSERT_GT(still, 0.25F) << foot << " is hardly ever on the ground";
       EXPECT_LT(slid / still, 0.15F * speed) << foot << " slides";
 
       int steps = 0;
