@@ -220,8 +220,8 @@ TEST_P(CustomerModelTest, PlantedFeetKeepStillWhileTheCustomerWalksEitherWay) {
         ++steps;
         int landed = frame;
         while (landed > 0 && planted(landed - 1)) --landed;
-        EXPECT_TRUE(planted(frame) && frame - landed <= 6) << foot << " sounds at frame " << frame
-                                                            << ", having landed at " << landed;
+        EXPECT_TRUE(planted(frame) && frame - landed <= 6)
+            << foot << " sounds at frame " << frame << ", having landed at " << landed;
       }
       EXPECT_GE(steps, 3) << foot;
     }
