@@ -175,7 +175,7 @@ TEST_P(CustomerModelTest, StepsSoundWhenAFootComesDown) {
 
 // A customer faces the player all the way to and from the windows, so its walk is a side-step, played
 // backwards on the way back. Either way a foot on the ground must stay where it was put down, and a step
-// must sound as its foot lands. The game moves the customer to its right (+x) with "walkDirection" 1.
+// must sound as its foot lands. The game moves the customer to its own left (+x) with "walkDirection" 1.
 TEST_P(CustomerModelTest, PlantedFeetKeepStillWhileTheCustomerWalksEitherWay) {
   App::RegisterTypes();
   std::string kind = GetParam();

@@ -18,7 +18,7 @@ class AnimalAnimationController {
 
   void Idle() { CrossFade("Idle"); }
   void Walk() { CrossFade("Walk"); }
-  /// Walk is a side-step made for going to the customer's right (+x); -1 plays it backwards for the way back.
+  /// Walk is a side-step to the customer's own left (+x); -1 plays it backwards, for the way back.
   void SetWalkDirection(float direction) { SetParameter("walkDirection", direction); }
   void Turn() { CrossFade("Turn"); }
   void Hello() { CrossFade("Hello"); }
