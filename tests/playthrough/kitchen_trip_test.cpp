@@ -140,7 +140,7 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   ASSERT_EQ(baked.Height(), 512);
   for (const TasteType taste : record.tasteTypes) {
     EXPECT_THAT(ShareOf(taste, baked), AllOf(Ge(0.1F), Lt(0.6F))) << EnumName(taste);
-    EXPECT_GE(ShareOf(taste, show, {274, 430, 220, 200}), 0.08F) << EnumName(taste) << " on the ball shown";
+    EXPECT_GE(ShareOf(taste, show, {274, 430, 220, 260}), 0.08F) << EnumName(taste) << " on the ball shown";
   }
   EXPECT_LT(ShareOf(TasteType::Mint, baked), 0.03F);
 
