@@ -14,7 +14,9 @@ constexpr float kDisableDelay = 0.3F;
 }  // namespace
 
 void AnimalHeadMoveChecker::Describe(Type<AnimalHeadMoveChecker>& type) {
-  type.Method("EnableHeadFollow", &AnimalHeadMoveChecker::EnableHeadFollow)
+  type.Field("recordCount", &AnimalHeadMoveChecker::recordCount)
+      .Check(&AnimalHeadMoveChecker::CheckRecordCount)
+      .Method("EnableHeadFollow", &AnimalHeadMoveChecker::EnableHeadFollow)
       .Method("DisableHeadFollow", &AnimalHeadMoveChecker::DisableHeadFollow);
 }
 
@@ -29,9 +31,13 @@ void AnimalHeadMoveChecker::Update() {
   Request(MoveSlow());
 }
 
+void AnimalHeadMoveChecker::CheckRecordCount() const {
+  if (recordCount < 1) throw ContentError("\"recordCount\" must be 1 or more");
+}
+
 void AnimalHeadMoveChecker::StartChecking() {
   checking = true;
-  finger.Reset();
+  finger = SpeedWindow(recordCount);
 }
 
 void AnimalHeadMoveChecker::StopChecking() {

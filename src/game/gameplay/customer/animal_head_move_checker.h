@@ -12,6 +12,7 @@ class AnimalHeadMoveChecker : public Component {
 
  private:
   void Update() override;
+  void CheckRecordCount() const;
 
   void StartChecking();
   void StopChecking();
@@ -20,7 +21,8 @@ class AnimalHeadMoveChecker : public Component {
   void EnableHeadFollow();
   void DisableHeadFollow();
 
-  SpeedWindow finger;  // in screen heights
+  int recordCount = 4;  // frames averaged
+  SpeedWindow finger;   // in screen heights
   Vec3 oldPosition{0};
   bool checking = false;
 };
