@@ -8,6 +8,8 @@
 #include "game/shell/shell_types.h"
 #include "support/engine_test.h"
 
+using testing::ElementsAre;
+
 namespace {
 
 int destroyedCalls = 0;
@@ -51,16 +53,31 @@ TEST_F(SceneHelpersTest, AnObjectKeepsItsSizeOnScreenUntilStopped) {
   EXPECT_EQ(At("Ball").LocalScale(), Vec3(6));
 }
 
-TEST_F(SceneHelpersTest, KillZonesTakeOnlyWhatIsMarked) {
+TEST_F(SceneHelpersTest, KillZonesTakeOnlyWhatIsMarkedWhileSwitchedOnByName) {
   Place(R"([
-    {"position": [0, -2, 0], "components": {"ObjectDestroier": {}, "BoxCollider": {"size": [9, 1, 9]}}},
-    {"position": [0, -2, 0], "components": {"ObjectDestroier2D": {}, "BoxCollider2D": {"size": [9, 1], "isTrigger": true}}},
-    {"name": "Marked", "components": {"Crumb": {}, "Rigidbody": {}, "SphereCollider": {}}},
-    {"name": "Marked", "components": {"Crumb": {}, "Rigidbody2D": {}, "CircleCollider2D": {}}},
+    {"name": "Zone", "position": [0, -2, 0], "components": {"ObjectDestroier": {}, "BoxCollider": {"size": [9, 1, 9]}}},
+    {"name": "Zone2D", "position": [0, -2, 0], "components": {"ObjectDestroier2D": {}, "BoxCollider2D": {"size": [9, 1], "isTrigger": true}}},
+    {"name": "Bare", "components": {"ObjectDestroier": {}}},
+    {"name": "Bare2D", "components": {"ObjectDestroier2D": {}}},
     {"name": "Plain", "position": [2, 0, 0], "components": {"Rigidbody": {}, "SphereCollider": {}}},
     {"name": "Plain2D", "position": [2, 0, 0], "components": {"Rigidbody2D": {}, "CircleCollider2D": {}}}])");
-  RunFor(2);
-  EXPECT_FALSE(Scene::FindObject("Marked"));
+  const auto drop = [this](std::string_view name) {
+    Place(fmt::format(
+        R"([{{"name": "{0}", "components": {{"Crumb": {{}}, "Rigidbody": {{}}, "SphereCollider": {{}}}}}},
+                         {{"name": "{0}2D", "components": {{"Crumb": {{}}, "Rigidbody2D": {{}}, "CircleCollider2D": {{}}}}}}])",
+        name));
+    RunFor(2);
+  };
+
+  for (const char* zone : {"Zone", "Zone2D", "Bare", "Bare2D"}) At(zone).Send("DisnableDestroyCheck");
+  EXPECT_THAT(log, ElementsAre("ObjectDestroier: no collider attached !",
+                               "ObjectDestroier: no collider2D attached !"));
+  drop("Early");
+  for (const char* zone : {"Zone", "Zone2D"}) At(zone).Send("EnableDestroyCheck");
+  drop("Late");
+
+  EXPECT_TRUE(Scene::FindObject("Early") && Scene::FindObject("Early2D"));
+  EXPECT_FALSE(Scene::FindObject("Late") || Scene::FindObject("Late2D"));
   EXPECT_TRUE(Scene::FindObject("Plain") && Scene::FindObject("Plain2D"));
   EXPECT_EQ(destroyedCalls, 1);
 }

@@ -24,11 +24,21 @@ void Examine2D(SceneObject& object) {
 
 }  // namespace
 
+void ObjectDestroier::Describe(Type<ObjectDestroier>& type) {
+  type.Method("EnableDestroyCheck", &ObjectDestroier::EnableDestroyCheck)
+      .Method("DisnableDestroyCheck", &ObjectDestroier::DisnableDestroyCheck);
+}
+
 void ObjectDestroier::OnTriggerEnter(Collider& other) {
   if (other.Get<DestoryableObject>()) other.Object().Destroy();
 }
 
 void ObjectDestroier::SetCheck(bool on) { SwitchCollider(Get<Collider>(), on, "collider"); }
+
+void ObjectDestroier2D::Describe(Type<ObjectDestroier2D>& type) {
+  type.Method("EnableDestroyCheck", &ObjectDestroier2D::EnableDestroyCheck)
+      .Method("DisnableDestroyCheck", &ObjectDestroier2D::DisnableDestroyCheck);
+}
 
 void ObjectDestroier2D::OnCollisionEnter2D(const Collision2D& collision) {
   if (const Rigidbody2D* body = collision.collider->AttachedBody()) Examine2D(body->Object());

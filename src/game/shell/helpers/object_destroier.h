@@ -21,6 +21,8 @@ class DestoryableObject2D {
 /// A kill zone: the 3D collider on its object destroys the marked objects that touch it.
 class ObjectDestroier : public Component, public ContactListener {
  public:
+  static void Describe(Type<ObjectDestroier>& type);
+
   void EnableDestroyCheck() { SetCheck(true); }
   void DisnableDestroyCheck() { SetCheck(false); }
 
@@ -33,6 +35,8 @@ class ObjectDestroier : public Component, public ContactListener {
 /// The same in 2D. A solid contact counts for the other body's object, a trigger for the collider's own.
 class ObjectDestroier2D : public Component, public ContactListener2D {
  public:
+  static void Describe(Type<ObjectDestroier2D>& type);
+
   void EnableDestroyCheck() { SetCheck(true); }
   void DisnableDestroyCheck() { SetCheck(false); }
 
