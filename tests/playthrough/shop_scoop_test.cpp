@@ -193,6 +193,26 @@ TEST_F(ScoopTest, ABallStillFallingAtDoneIsNeitherBuiltNorPaidFor) {
   EXPECT_EQ(std::to_string(IcecreamSaveDataManager::currentIcecreamPrice), price);
 }
 
+TEST_F(ScoopTest, ALastBallThatFallsOffEndsTheMealAtOnceAndIsStillPaidFor) {
+  OpenShop();
+  Scoop(0);
+  Scoop(1);
+  const std::string price = FieldOf(*Icecream::Instance(), "price");
+  Serve();
+  ASSERT_TRUE(WaitUntil([] { return CountBalls(BallState::EnableEat) == 2; }));
+  Tap(*Balls().front());
+  game->Wait(0.6F);  // the rest of the ice cream is loose by now
+  ASSERT_EQ(Balls().size(), 1);
+  Balls().front()->Object().SetPosition(Scene::FindObject("IcecreamWorld/IcecreamFloor")->Position());
+  game->Wait(0.1F);
+
+  EXPECT_THAT(Balls(), IsEmpty());
+  EXPECT_THAT(Audio::TakeStartedClips(), Contains("sound/shop/balldrop"));
+  EXPECT_EQ(std::to_string(IcecreamSaveDataManager::currentIcecreamPrice), price);
+  EXPECT_TRUE(InGameUI::GetUIButton(UIButtonType::Home)->IsTouchable());
+  EXPECT_TRUE(WaitForStep(SceneType::CashRegisterScene));
+}
+
 /// A child taps the ice cream the moment Done is down, while it is still on its way to the customer.
 TEST_F(ScoopTest, TapsBeforeTheCustomerHasTheIcecreamLeaveItWholeAndEdible) {
   OpenShop();
