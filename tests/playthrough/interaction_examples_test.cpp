@@ -4,6 +4,7 @@
 #include "playthrough/examples_playthrough.h"
 #include "toolkit/interaction/audio/audio_pool.h"
 #include "toolkit/interaction/audio/audio_volume_control.h"
+#include "toolkit/interaction/maths/math_utils.h"
 #include "toolkit/interaction/steps/game_step_manager.h"
 #include "toolkit/interaction/touch/drag_rotate.h"
 
@@ -96,6 +97,8 @@ TEST_F(InteractionExamples, TapsStopTheToysAndTossTheBall) {
 
 TEST_F(InteractionExamples, BellsRingFromThePoolAndTheStarOvershootsItsWayToATouch) {
   Enter("audiopool");
+  const float chime = The<AudioSource>("Star").Pitch();
+  EXPECT_TRUE(chime != 1 && MathUtils::Between(chime, 0.85F, 1.15F)) << chime;
   for (int i = 0; i < 5; ++i) Tap(The<InputDetector>("Bell1"));
   Tap(The<InputDetector>("Bell5"));
   const auto sources = The<AudioPool>().GetAllInChildren<AudioSource>();
