@@ -1,5 +1,8 @@
 #include "platform/expansion_downloader.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -78,6 +81,11 @@ Routine ExpansionDownloader::Fetch(std::string& error) {
 
   error = request.IsDone() ? request.Error() : "the transfer has stalled";
   if (!error.empty()) co_return;
-  if (const auto failure = Files::Replace(*folder + "/" + MainFileName(), request.Bytes()))
-    error = failure.message();
+
+  // Many megabytes take longer than a frame to reach the disk, so they are written beside the frames.
+  auto writing = std::async(std::launch::async, [path = *folder + "/" + MainFileName(), &request] {
+    return Files::Replace(path, request.Bytes());
+  });
+  while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
+  if (const std::error_code failure = writing.get()) error = failure.message();
 }
