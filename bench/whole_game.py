@@ -5,7 +5,9 @@
 
 Prints the time to the first picture, the peak memory of a visit to the shop and the kitchen, the frame times
 in the intro, the shop and the kitchen, and the CPU that a hidden game uses. Where Debian's tuxpaint is
-installed, its first window and its memory are measured in the same run, since machines vary.
+installed, its first window and its memory are measured in the same run and in the same way, since machines
+vary. Memory is given twice: the peak resident set, which counts every page of the shared libraries in full,
+and the peak proportional share, which splits a page shared with other processes among them.
 """
 
 import json
@@ -14,6 +16,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SIZE = "768x1024"
@@ -27,6 +30,7 @@ class Playtest:
         self.process = subprocess.Popen(
             [f"{BUILD}/playtest", "--draw", "--size", SIZE, "--data-dir", data_dir],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.memory = PeakMemory(self.process.pid)
 
     def ask(self, command):
         self.process.stdin.write(command + "\n")
@@ -63,16 +67,52 @@ class Playtest:
         """The frame times since the last call."""
         return self.ask("stats")["frame_ms"]
 
-    def peak_megabytes(self):
-        return kilobytes(self.process.pid, "VmHWM") / 1024
-
     def close(self):
+        self.memory.stop()
         self.process.stdin.close()
         self.process.wait()
 
 
-def kilobytes(pid, field):
-    with open(f"/proc/{pid}/status") as status:
+class PeakMemory:
+    """The peaks of a process and its children, in megabytes: resident set (the kernel's own high-water mark)
+    and proportional set size (sampled, for the kernel keeps no peak of it)."""
+
+    def __init__(self, pid, every=0.05):
+        self.pid, self.every = pid, every
+        self.resident = self.proportional = 0.0
+        self.running = True
+        self.thread = threading.Thread(target=self.sample, daemon=True)
+        self.thread.start()
+
+    def sample(self):
+        while self.running:
+            try:
+                tree = family(self.pid)
+                self.resident = max(self.resident, sum(kilobytes(pid, "VmHWM") for pid in tree) / 1024)
+                self.proportional = max(self.proportional, sum(kilobytes(pid, "Pss", "smaps_rollup")
+                                                               for pid in tree) / 1024)
+            except (FileNotFoundError, ProcessLookupError, AttributeError):
+                pass  # it has ended, or is ending
+            time.sleep(self.every)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        return self
+
+
+def family(pid):
+    """The process and all its descendants."""
+    found = [pid]
+    for each in found:
+        for task in os.listdir(f"/proc/{each}/task"):
+            with open(f"/proc/{each}/task/{task}/children") as children:
+                found += [int(child) for child in children.read().split()]
+    return found
+
+
+def kilobytes(pid, field, file="status"):
+    with open(f"/proc/{pid}/{file}") as status:
         return int(re.search(rf"{field}:\s+(\d+)", status.read()).group(1))
 
 
@@ -127,20 +167,22 @@ def visit(data_dir):
     game.ask("up")
     kitchen = game.frames()
     game.wait_for("MakeIcecreamScene")
-    peak = game.peak_megabytes()
     game.close()
-    return intro, shop, kitchen, peak
+    return intro, shop, kitchen, game.memory
 
 
 def in_a_window(command, on_shown):
-    """Runs `command` in a virtual display and hands on_shown its process once a window of it is visible."""
+    """Runs `command` in a virtual display and hands on_shown its process once a window of it is visible,
+    with the seconds that took."""
     with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
         environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip())
         started = time.monotonic()
         program = subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
-                       env=environment, stdout=subprocess.DEVNULL, check=True)
+        # Asked often, since xdotool's own --sync looks only every half second.
+        while subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                             env=environment, stdout=subprocess.DEVNULL).returncode != 0:
+            time.sleep(0.005)
         shown = time.monotonic() - started
         try:
             return on_shown(program, environment, shown)
@@ -151,8 +193,8 @@ def in_a_window(command, on_shown):
 
 
 def window_figures(data_dir):
-    """The game's own word on its first picture, and the CPU it uses while its window is hidden."""
-    def measure(game, environment, _shown):
+    """The game's first window, its own word on its first picture, and the CPU it uses while hidden."""
+    def measure(game, environment, shown):
         first = None
         for line in game.stderr:
             if match := re.search(r"first picture came ([\d.]+) s", line):
@@ -165,15 +207,16 @@ def window_figures(data_dir):
         time.sleep(2)
         before = cpu_seconds(game.pid)
         time.sleep(10)
-        return first, (cpu_seconds(game.pid) - before) / 10
+        return shown, first, (cpu_seconds(game.pid) - before) / 10
 
     return in_a_window([f"{BUILD}/scoops", "--size", SIZE, "--data-dir", data_dir], measure)
 
 
 def tuxpaint_figures():
     def measure(program, _environment, shown):
+        memory = PeakMemory(program.pid)
         time.sleep(5)
-        return shown, kilobytes(program.pid, "VmHWM") / 1024
+        return shown, memory.stop()
 
     return in_a_window(["tuxpaint", "--windowed", "--nosound", "--nofancycursors"], measure)
 
@@ -184,17 +227,19 @@ def describe(name, frames):
 
 def main():
     with tempfile.TemporaryDirectory() as data_dir:
-        first, hidden_cpu = window_figures(data_dir + "/window")
-        intro, shop, kitchen, peak = visit(data_dir + "/visit")
-    print(f"first picture   {first:.2f} s after the start (target 0.25 s)")
-    print(f"peak memory     {peak:.0f} MB over a visit to shop and kitchen (target 190 MB)")
+        shown, first, hidden_cpu = window_figures(data_dir + "/window")
+        intro, shop, kitchen, memory = visit(data_dir + "/visit")
+    print(f"first picture   {first:.2f} s after the start (target 0.25 s); window after {shown:.2f} s")
+    print(f"peak memory     {memory.resident:.0f} MB resident, {memory.proportional:.0f} MB proportional, "
+          "over a visit to shop and kitchen (target 190 MB)")
     print("frames, drawn at " + SIZE + " (targets: p99 16.7 ms, max 33 ms)")
     for name, frames in [("intro", intro), ("shop", shop), ("kitchen", kitchen)]:
         print("  " + describe(name, frames))
     print(f"hidden          {100 * hidden_cpu:.1f} % of a core")
     if subprocess.run(["which", "tuxpaint"], capture_output=True).returncode == 0:
         shown, memory = tuxpaint_figures()
-        print(f"tuxpaint        window after {shown:.2f} s, peak memory {memory:.0f} MB")
+        print(f"tuxpaint        window after {shown:.2f} s; peak memory {memory.resident:.0f} MB resident, "
+              f"{memory.proportional:.0f} MB proportional")
     else:
         print("tuxpaint        not installed, so not compared")
 
