@@ -1,15 +1,17 @@
 """The till and its coins."""
 
+from math import cos, pi, sin
+
 from kit import curves, shapes
 from kit.drawing import tag
 from kit.finishes import GLAZE, MATTE, PAINTED, decal, fill
 from kit.mesh import Material, join
 from kit.model import Node, save_model
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LILAC, MINT, SKY, TEAL, WOOD, blend, darker, lighter
-from kit.sticker import flat, rosette
+from kit.sticker import flat, oval, placed, shine, solid
 
 COIN_THICKNESS = 0.1
-COINS = {10: (0.33, "#ffc928"), 5: (0.3, "#cfdeee"), 2: (0.27, "#f5a05c"), 1: (0.24, "#f7b6a6")}  # radius, metal
+COINS = {10: (0.33, "#ffc928"), 5: (0.3, "#cfdeee"), 2: (0.27, "#f5a05c"), 1: (0.24, "#e99b76")}  # radius, metal
 
 
 def body():
@@ -55,7 +57,13 @@ def coin(value, radius, metal):
     rim = shapes.lathe(edge + [(r, -y) for r, y in edge[::-1]], 22).paint(metal).made_of(GLAZE)
     number = {"text_anchor": "middle", "font_family": "Quicksand", "font_weight": "bold", "font_size": 66, "y": 23}
     ink = darker(metal, 0.75)
-    drawing = fill(metal) + flat(rosette(41, 16), lighter(metal, 0.45))
+    # A milled band round a domed, shining face, with the number struck into it: money, not a biscuit.
+    drawing = fill(darker(metal, 0.3))
+    milling = (2 * pi * i / 24 for i in range(24))
+    drawing += "".join(flat(oval(46 * cos(turn), 46 * sin(turn), 2.2), lighter(metal, 0.35)) for turn in milling)
+    drawing += solid(oval(0, 0, 40), metal, line=3)
+    drawing += shine("M-31 -14A34 34 0 0 1 -14 -31", 6)
+    drawing += placed(tag("text", str(value), fill=lighter(metal, 0.5), **number), 1.5, 1.5)
     drawing += tag("text", str(value), fill=ink, stroke=ink, stroke_width=3, **number)
     face = decal(f"coin{value}", drawing, curves.circle(radius - 0.04, 22), (-50, -50, 100, 100)).move(z=-0.002 - half)
     return rim + face.turn(x=90) + face.turn(x=-90)
