@@ -97,8 +97,8 @@ DataFile DataFile::Parse(std::string_view text) {
   }
 }
 
-template <PlainData T>
-T DataFormat<T>::Read(const Data& data) {
+template <class T>
+T ReadPlain(const Data& data) {
   if constexpr (std::same_as<T, bool>) {
     if (!data.IsBool()) data.Expected("true or false");
     return data.value->get<bool>();
@@ -127,8 +127,8 @@ T DataFormat<T>::Read(const Data& data) {
   }
 }
 
-template <PlainData T>
-std::string DataFormat<T>::Write(const T& value) {
+template <class T>
+std::string WritePlain(const T& value) {
   if constexpr (std::is_constructible_v<Json, T>) {
     return ToText(Json(value));
   } else if constexpr (std::same_as<T, Quat>) {
@@ -142,13 +142,23 @@ std::string DataFormat<T>::Write(const T& value) {
   }
 }
 
-template struct DataFormat<bool>;
-template struct DataFormat<int>;
-template struct DataFormat<float>;
-template struct DataFormat<std::string>;
-template struct DataFormat<Vec2>;
-template struct DataFormat<Vec3>;
-template struct DataFormat<Vec4>;
-template struct DataFormat<Quat>;
-template struct DataFormat<Color>;
-template struct DataFormat<Rect>;
+template bool ReadPlain<bool>(const Data&);
+template std::string WritePlain(const bool&);
+template int ReadPlain<int>(const Data&);
+template std::string WritePlain(const int&);
+template float ReadPlain<float>(const Data&);
+template std::string WritePlain(const float&);
+template std::string ReadPlain<std::string>(const Data&);
+template std::string WritePlain(const std::string&);
+template Vec2 ReadPlain<Vec2>(const Data&);
+template std::string WritePlain(const Vec2&);
+template Vec3 ReadPlain<Vec3>(const Data&);
+template std::string WritePlain(const Vec3&);
+template Vec4 ReadPlain<Vec4>(const Data&);
+template std::string WritePlain(const Vec4&);
+template Quat ReadPlain<Quat>(const Data&);
+template std::string WritePlain(const Quat&);
+template Color ReadPlain<Color>(const Data&);
+template std::string WritePlain(const Color&);
+template Rect ReadPlain<Rect>(const Data&);
+template std::string WritePlain(const Rect&);

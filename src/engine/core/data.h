@@ -78,6 +78,8 @@ class Data {
  private:
   template <class T>
   friend struct DataFormat;
+  template <class T>
+  friend T ReadPlain(const Data& data);
 
   [[noreturn]] void Expected(std::string_view what) const;
 
@@ -114,10 +116,17 @@ concept PlainData = std::same_as<T, bool> || std::same_as<T, int> || std::same_a
     std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4> ||
     std::same_as<T, Quat> || std::same_as<T, Color> || std::same_as<T, Rect>;
 
+// Defined in data.cpp for each plain type alone; the members stay inline so that every compiler we
+// build with takes the constrained specialisation.
+template <class T>
+T ReadPlain(const Data& data);
+template <class T>
+std::string WritePlain(const T& value);
+
 template <PlainData T>
 struct DataFormat<T> {
-  static T Read(const Data& data);
-  static std::string Write(const T& value);
+  static T Read(const Data& data) { return ReadPlain<T>(data); }
+  static std::string Write(const T& value) { return WritePlain(value); }
 };
 
 template <class T>

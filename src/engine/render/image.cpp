@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -75,7 +76,7 @@ std::string Encode(const Image& image, auto save) {
 }  // namespace
 
 Color32 Color32::From(const Color& color) {
-  const auto byte = [](float value) { return uint8_t(Clamp01(value) * 255 + 0.5F); };
+  const auto byte = [](float value) { return uint8_t(std::lround(Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -26,7 +26,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Load(std::string_view name) 
   collection->size = texture ? texture->Size() : data.Get<Vec2>("size");
   collection->pixelsPerUnit = data.Get("pixelsPerUnit", collection->pixelsPerUnit);
   for (const auto& [key, frame] : data["sprites"].Members()) {
-    collection->frames.emplace(key, Within(key, [&] { return ReadFrame(frame); }));
+    collection->frames.emplace(key, Within(key, [&frame = frame] { return ReadFrame(frame); }));
   }
   return collection;
 }
