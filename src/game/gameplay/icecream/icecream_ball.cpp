@@ -1,6 +1,7 @@
 #include "game/gameplay/icecream/icecream_ball.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kHeldQueue = 3002;
 constexpr int kBuiltQueue = 3000;
 constexpr float kRayLength = 50;
-constexpr int kMostSplashColors = 3;
+constexpr size_t kMostSplashColors = 3;
 
 void PlayBuildSound() {
   const float pitch = Random::Range(0.8F, 1.2F);
@@ -108,7 +109,7 @@ void IcecreamBall::SetTextures(std::shared_ptr<Texture> icecreamTexture) {
 void IcecreamBall::SetTasteTypes(const IcecreamContainerData& data) {
   tasteTypes = data.tasteTypes;
   std::vector<Color> colors;
-  for (const TasteType taste : tasteTypes | std::views::take(kMostSplashColors)) {
+  for (const TasteType taste : std::span(tasteTypes).first(std::min(tasteTypes.size(), kMostSplashColors))) {
     colors.push_back(IcecreamTextureHelper::GetTasteColor(taste));
   }
   physicsHelper->SetColors(std::move(colors));
