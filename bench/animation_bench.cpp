@@ -23,7 +23,7 @@ void AnimateFiveCustomers(benchmark::State& state) {
   }
 
   int frame = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (frame++ % 60 == 0) {
       for (Animator* animator : animators) animator->CrossFade("Hello", 0.25F);
     }

@@ -13,7 +13,7 @@ namespace {
 void LoadEveryClip(benchmark::State& state) {
   Resources::Open(Folders::Assets(), "");
   const auto names = Resources::List(".ogg");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const std::string& name : names) benchmark::DoNotOptimize(AudioClip::Load(name));
   }
   state.counters["clips"] = static_cast<double>(names.size());
@@ -27,7 +27,7 @@ void StartTune(benchmark::State& state) {
   Audio::SetOutput(Mixer::OpenLoopback(48000));
   auto& source = Scene::Create("Music").Add<AudioSource>();
   source.SetClip(Resources::Require<AudioClip>("music/example_a"));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     source.Play();
     Audio::Update();
   }

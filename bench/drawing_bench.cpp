@@ -38,7 +38,7 @@ void DrawShop(benchmark::State& state) {
 
   constexpr float kFrame = 1.F / 60;
   for (int frame = 0; frame < 60; ++frame) engine.RunFrame(kFrame, Engine::Drawing::Draw);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     head.RotateLocally(kUp, 0.1F);  // so that the skin is posed anew
     engine.RunFrame(kFrame, Engine::Drawing::Draw);
   }

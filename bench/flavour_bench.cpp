@@ -32,7 +32,7 @@ void DrawBallTexture(benchmark::State& state) {
   count("context_ms", [] { RenderTexture(1, 1).ReadPixels(); });
   count("textures_ms", [] { IcecreamTextureHelper(); });
   count("first_draw_ms", draw);
-  for (auto _ : state) draw();
+  for ([[maybe_unused]] auto _ : state) draw();
 }
 BENCHMARK(DrawBallTexture)
     ->Unit(benchmark::kMillisecond)

@@ -43,7 +43,7 @@ struct World {
 /// without a socket, so that a run leaves no closed connections behind.
 void StartRequest(benchmark::State& state) {
   World world;
-  for (auto _ : state) KivoBaseWWWRequest request("file:///dev/null", true);
+  for ([[maybe_unused]] auto _ : state) KivoBaseWWWRequest request("file:///dev/null", true);
 }
 BENCHMARK(StartRequest)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +72,7 @@ void FrameWithStalledTransfers(benchmark::State& state) {
   const Silence silence;
   std::deque<KivoBaseWWWRequest> requests;
   for (int count = 0; count < 6 + state.range(0); ++count) requests.emplace_back(silence.url, true);
-  for (auto _ : state) world.RunFrame(1e-6F);  // too little game time passes for a time-out
+  for ([[maybe_unused]] auto _ : state) world.RunFrame(1e-6F);  // too little game time passes for a time-out
 }
 BENCHMARK(FrameWithStalledTransfers)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +89,7 @@ void FramesWhileTextsLoad(benchmark::State& state) {
 
   static int module = 0;  // a module loads once a run
   double frames = 0, first = 0, last = 0, between = 0, lastWall = 0, lastWallSum = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::string key = fmt::format("Module{}", module++);
     world.resources.Write(key + "/Language/German.po", file);
     auto& manager = Kivo::Base::KivoBaseLanguageManager::Instance();

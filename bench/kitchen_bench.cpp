@@ -43,7 +43,7 @@ void BlendSixPieces(benchmark::State& state) {
   }
   Game().Down(TouchPoint(*Scene::FindObject("Machine/Button")));
   Game().TakeFrameTimes();
-  for (auto _ : state) Game().RunFrame();
+  for ([[maybe_unused]] auto _ : state) Game().RunFrame();
   Report(state, Game().TakeFrameTimes());
   Game().Up();
 }
@@ -57,7 +57,7 @@ BENCHMARK(BlendSixPieces)
 /// each. The counters cover the whole animation, and so the level's first pictures too.
 void Load(benchmark::State& state, SceneType from, SceneType to) {
   std::vector<float> frames;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Visit(from);
     Game().Wait(0.5F);
     SceneStepManager::GoToScene(to, 0);

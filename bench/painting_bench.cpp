@@ -36,7 +36,7 @@ void PaintAFrame(benchmark::State& state) {
   Drawing::setStamp(Stamp().Bytes(), 64, 64);
   target->Bind(0, TextureWrap::Clamp);
   const int end = 100 + int(state.range());
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Drawing::drawLine({100, 100, end, end, 20}, false, true, Color{1, 0, 0}, Color{0, 0, 1}, true);
     target->Bind(0, TextureWrap::Clamp);
     Rendering::Finish();
@@ -55,7 +55,7 @@ void PaintAFrameThroughThePlugin(benchmark::State& state) {
   Plugin::setStamp(Stamp().Bytes().data(), 64, 64);
   target->Bind(0, TextureWrap::Clamp);
   const int end = 100 + int(state.range());
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Plugin::drawLine(100, 100, end, end, 20, 0, 1, {255, 0, 0, 255}, {0, 0, 255, 255}, 1);
     target->Bind(0, TextureWrap::Clamp);
     Rendering::Finish();

@@ -38,13 +38,13 @@ void RestingStep(benchmark::State& state) {
     block.Add<Rigidbody>();
   }
   for (int step = 0; step < 120; ++step) Physics::Step();
-  for (auto _ : state) Physics::Step();
+  for ([[maybe_unused]] auto _ : state) Physics::Step();
 }
 BENCHMARK(RestingStep)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void RayThroughRoom(benchmark::State& state) {
   const Room room;
-  for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast({{4, 5, 0}, kForward}));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Physics::Raycast({{4, 5, 0}, kForward}));
 }
 BENCHMARK(RayThroughRoom)->Unit(benchmark::kMicrosecond);
 

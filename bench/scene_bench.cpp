@@ -41,7 +41,7 @@ template <class T>
 void Frame(benchmark::State& state) {
   World world;
   world.Fill<T>();
-  for (auto _ : state) world.RunFrame();
+  for ([[maybe_unused]] auto _ : state) world.RunFrame();
   ReportTimePerObject(state);
 }
 BENCHMARK(Frame<Drifter>)->Unit(benchmark::kMicrosecond);
@@ -50,7 +50,7 @@ BENCHMARK(Frame<Idler>)->Unit(benchmark::kMicrosecond);
 /// An object with its component, up to the end of its first frame.
 void Create(benchmark::State& state) {
   World world;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     world.Fill<Drifter>();
     state.PauseTiming();
     Scene::Clear();

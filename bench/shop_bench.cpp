@@ -94,7 +94,7 @@ void BusiestShop(benchmark::State& state, std::string_view bottle) {
     if (drawing) Rendering::DrawFrame();
   };
   for (int frame = 0; frame < 120; ++frame) runFrame();
-  for (auto _ : state) runFrame();
+  for ([[maybe_unused]] auto _ : state) runFrame();
   if (shaking) shop.Game().Up();
   shop.Game().Wait(3);
 
