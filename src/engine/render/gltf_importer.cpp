@@ -260,7 +260,7 @@ class Importer {
     const std::string resource = "material/" + source.name;
     if (Resources::PathOf(resource + ".material.json")) return Resources::Require<Material>(resource);
 
-    const auto material = std::make_shared<Material>(NeedsToon(source) ? "shader/toon" : "shader/unlit");
+    auto material = std::make_shared<Material>(NeedsToon(source) ? "shader/toon" : "shader/unlit");
     material->SetColor(FromLinear(ToVec4(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
       material->SetMainTexture(ReadTexture(At(gltf.textures, texture)));
@@ -289,7 +289,7 @@ class Importer {
 
   std::shared_ptr<Skin> ReadSkin(const tinygltf::Node& node) const {
     const tinygltf::Skin& source = At(gltf.skins, node.skin);
-    const auto skin = std::make_shared<Skin>();
+    auto skin = std::make_shared<Skin>();
     const std::vector<Vec4> columns = Read(source.inverseBindMatrices);
     Require(columns.size() >= 4 * source.joints.size(), "a joint has no bind matrix");
     for (size_t i = 0; i < source.joints.size(); ++i) {

@@ -53,7 +53,7 @@ std::shared_ptr<Material> Material::Load(std::string_view name) {
 }
 
 std::shared_ptr<Material> Material::Read(const Data& data) {
-  const auto material = std::make_shared<Material>(data.Get<std::string>("shader", "shader/toon"));
+  auto material = std::make_shared<Material>(data.Get<std::string>("shader", "shader/toon"));
   material->Configure(data);
   return material;
 }
@@ -62,7 +62,7 @@ void Material::Configure(const Data& settings) {
   if (settings.Has("blend")) SetBlend(settings.Get<BlendMode>("blend"));
   for (const auto& [key, value] : settings.Members()) {
     if (key.starts_with('_')) {
-      Within(key, [&] { ReadProperty(key, value); });
+      Within(key, [this, &key = key, &value = value] { ReadProperty(key, value); });
     } else if (key == "renderQueue") {
       renderQueue = settings.Get<int>(key);
     } else if (key == "cull") {

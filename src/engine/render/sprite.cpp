@@ -19,7 +19,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Load(std::string_view name) 
   const Data data = file->Root();
   data.AllowOnly({"texture", "size", "pixelsPerUnit", "sprites"});
 
-  const auto collection = std::make_shared<SpriteCollection>();
+  auto collection = std::make_shared<SpriteCollection>();
   const auto texture = data.Get<std::shared_ptr<Texture>>("texture", nullptr);
   collection->name = name;
   collection->material->SetMainTexture(texture);
@@ -52,7 +52,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
              : std::make_shared<Sprite>(collection, found->first, found->second);
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+std::shared_ptr<Sprite> Sprite::FromTexture(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   const auto collection = std::make_shared<SpriteCollection>();
   collection->material->SetMainTexture(texture);

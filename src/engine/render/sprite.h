@@ -39,7 +39,7 @@ class Sprite {
   /// "COLLECTION#NAME", or the name of a texture for the whole of it.
   static std::shared_ptr<Sprite> Load(std::string_view name);
   /// The whole texture, centred, at 256 pixels a unit.
-  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
+  static std::shared_ptr<Sprite> FromTexture(const std::shared_ptr<Texture>& texture);
 
   /// Its name within the collection.
   const std::string& Name() const { return name; }

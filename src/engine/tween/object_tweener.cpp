@@ -61,7 +61,7 @@ void RotateTo(SceneObject& object, const TweenOptions& options) {
 void ValueTo(SceneObject& object, const TweenOptions& options) {
   const bool vectors = std::holds_alternative<Vec3>(options.GetArgument("from"));
   const auto motion = vectors ? ValueMotion<Vec3>(object, options) : ValueMotion<float>(object, options);
-  Start(values, object, options, [motion] { return motion; });
+  Start(values, object, options, [motion]() mutable { return std::move(motion); });
 }
 
 void Stop(const SceneObject& object) {
