@@ -61,7 +61,8 @@ SuperAwesomeBannerManager::SABannerController& SuperAwesomeBannerManager::GetAva
 }
 
 SuperAwesomeBannerManager::SABannerController& SuperAwesomeBannerManager::CreateBannerInstance() {
-  SABannerController& pooled = activeBanners.emplace_back(SuperAwesomeSdk::CreateBanner(options));
+  SABannerController& pooled =
+      activeBanners.emplace_back(SABannerController{SuperAwesomeSdk::CreateBanner(options)});
   pooled.banner->OnEvent.Subscribe(
       this, [this, &pooled](int, SuperAwesomeEvent event) { SetCallbackForBanner(event, pooled); });
   return pooled;

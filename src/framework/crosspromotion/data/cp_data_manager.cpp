@@ -109,7 +109,7 @@ void CPDataManager::LaunchSpriteLoadProcess(ProcessType type, std::string_view n
     return onResult({});
   }
 
-  const auto useOrDownload = [this, url, onResult](std::optional<std::string> cached) {
+  const auto useOrDownload = [this, url, onResult = std::move(onResult)](std::optional<std::string> cached) {
     if (cached && IsPicture(*cached)) return onResult(std::move(*cached));
     StartRoutine(DownloadSprite(url, onResult));
   };
