@@ -229,7 +229,7 @@ PangoLayout* PagePainter::LayOut(const char* text, litehtml::uint_ptr font) {
   return layout;
 }
 
-void PagePainter::SetColor(litehtml::web_color color) {
+void PagePainter::SetColor(const litehtml::web_color& color) {
   cairo_set_source_rgba(cairo.get(), color.red / 255.0, color.green / 255.0, color.blue / 255.0,
                         color.alpha / 255.0);
 }

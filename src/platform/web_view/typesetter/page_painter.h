@@ -62,7 +62,7 @@ class PagePainter : public litehtml::document_container {
   };
 
   PangoLayout* LayOut(const char* text, litehtml::uint_ptr font);
-  void SetColor(litehtml::web_color color);
+  void SetColor(const litehtml::web_color& color);
   /// To the nearest edge of a screen pixel, so that boxes that meet leave no seam.
   double Snap(double place) const;
   void AddBox(const litehtml::position& box, const litehtml::border_radiuses& radii = {});
