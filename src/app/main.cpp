@@ -16,13 +16,13 @@ int main(int argc, char** argv) {
   // The sound library's own complaint about a missing device would stand beside the game's one warning.
   // Set while there is one thread; a value given from outside stays.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
-  Options options{.seed = std::random_device()()};
-  CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");
-  if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
-
-  Device::DetectLocale();
-  UrlOpener::launcher = UrlOpener::LaunchOnDesktop;
   try {
+    Options options{.seed = std::random_device()()};
+    CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");
+    if (const auto exitCode = options.Parse(parser, argc, argv)) return *exitCode;
+
+    Device::DetectLocale();
+    UrlOpener::launcher = UrlOpener::LaunchOnDesktop;
     GameWindow window(options.size, options.fullscreen);
     App app(options);
     Audio::OpenDevice();
