@@ -29,7 +29,7 @@ class TouchTest : public EngineTest {
 
   template <class... Args>
   void Note(Event<Args...>& event, std::string word) {
-    event.Subscribe(this, [this, word] { heard += (heard.empty() ? "" : " ") + word; });
+    event.Subscribe(this, [this, word = std::move(word)] { heard += (heard.empty() ? "" : " ") + word; });
   }
 
   void Listen(const std::string& name) {

@@ -33,7 +33,7 @@ class Swipe : public EngineTest {
 
   template <class Event>
   void Note(Event& event, std::string word) {
-    event.Subscribe(this, [this, word] { heard += word + ' '; });
+    event.Subscribe(this, [this, word = std::move(word)] { heard += word + ' '; });
   }
   std::string Heard() { return std::exchange(heard, ""); }
 
