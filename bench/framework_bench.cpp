@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <system_error>
 #include <vector>
 
 #include "engine/engine.h"
@@ -53,9 +55,10 @@ class Silence {
   Silence() {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    listen(socket, 64);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(socket, 64) != 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::system_error(errno, std::generic_category(), "no silent port");
+    }
     url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
   }
   ~Silence() { close(socket); }
