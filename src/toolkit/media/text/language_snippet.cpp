@@ -26,5 +26,6 @@ void LanguageSnippet::OnLanguageLoad() {
 }
 
 std::string& LanguageSnippet::Text() const {
-  return Get<TextMesh>() ? Get<TextMesh>()->text : Get<MultiFontTextMesh>()->text;
+  if (auto* mesh = Get<TextMesh>()) return mesh->text;
+  return Get<MultiFontTextMesh>()->text;
 }
