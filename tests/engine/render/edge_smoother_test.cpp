@@ -7,7 +7,7 @@ TEST(EdgeSmoother, RecoversHowMuchOfEachPixelASlopeCovers) {
   for (const float slope : {0.125F, -0.25F}) {
     for (const bool transposed : {false, true}) {
       const auto place = [&](int x, int y) { return transposed ? glm::ivec2(y, x) : glm::ivec2(x, y); };
-      const auto coverage = [&](int x, int y) { return Clamp01(kSide / 2 + slope * (x + 0.5F) - y); };
+      const auto coverage = [&](int x, int y) { return Clamp01(kSide / 2.F + slope * (x + 0.5F) - y); };
       Image image(kSide, kSide);
       for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x)

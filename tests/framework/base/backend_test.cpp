@@ -88,7 +88,7 @@ TEST_F(BackendTest, TheExampleOverlayReachesTheExampleBackend) {
   const std::string examples = Resources::AssetsFolder() + "/../examples";
   server.ServeFolder(examples + "/backend");
   for (const std::string file : {"ServiceSettings.json", "KivoBaseRuntimeData.json"}) {
-    const std::string text = Files::Read(examples + "/overlay/" + file).value();
+    const std::string text = Files::Read(fmt::format("{}/overlay/{}", examples, file)).value();
     resources.Write(file, ReplaceAll(text, "http://127.0.0.1:8000", server.Url("")));
   }
   KivoBase::Instance().LaunchUtilitiesAndModules();

@@ -24,7 +24,9 @@ TEST_F(CachingTest, AFileIsReadBackInALaterFrameAndRegisteredAtThePause) {
   ASSERT_TRUE(cacher.WriteToCache("Key", name, "old"));
   ASSERT_TRUE(cacher.WriteToCache("Key", name, bytes));
 
-  const auto note = [this](std::optional<std::string> read) { heard.push_back(read.value_or("nothing")); };
+  const auto note = [this](const std::optional<std::string>& read) {
+    heard.push_back(read.value_or("nothing"));
+  };
   EXPECT_TRUE(cacher.ReadFromCache("Key", name, note));
   EXPECT_THAT(heard, ElementsAre());
   RunFrames();

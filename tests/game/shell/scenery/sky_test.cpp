@@ -33,8 +33,9 @@ class SkyTest : public EngineTest {
 };
 
 TEST_F(SkyTest, ShadesFromWhiteUpToItsColourWithoutPaintingOtherQuads) {
+  const Color blue{0, 0, 1};
   for (const Vertex& vertex : At<MeshRenderer>("Sky").mesh->Vertices()) {
-    EXPECT_EQ(vertex.color, vertex.position.y > 0 ? Color(0, 0, 1) : kWhite);
+    EXPECT_EQ(vertex.color, vertex.position.y > 0 ? blue : kWhite);
   }
   EXPECT_EQ(Resources::Load<Mesh>("quad")->Vertices()[1].color, kWhite);
 }
