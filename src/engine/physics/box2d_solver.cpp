@@ -102,13 +102,13 @@ class Box2dBody : public Solver::Body {
 
  private:
   void Attach(const Solver::Fixture& fixture) {
-    b2FixtureDef definition;
-    definition.density = 1;
-    definition.friction = fixture.surface.friction;
-    definition.restitution = fixture.surface.bounciness;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&fixture);
     Box2dGeometry::Of(*fixture.geometry).ForEachPiece(ToBox2d(fixture.pose), [&](const b2Shape& piece) {
+      b2FixtureDef definition;
       definition.shape = &piece;
+      definition.density = 1;
+      definition.friction = fixture.surface.friction;
+      definition.restitution = fixture.surface.bounciness;
+      definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&fixture);
       body->CreateFixture(&definition);
     });
   }

@@ -32,7 +32,8 @@ TweenClock ClockOf(float time, const TweenOptions& options) {
 
 void Schedule(SceneObject& object, float time, const TweenOptions& options,
               std::function<Tween::Motion()> begin) {
-  Tween tween{.clock = ClockOf(time, options), .ease = EaseOf(options), .begin = std::move(begin)};
+  Tween tween{.clock = ClockOf(time, options), .begin = std::move(begin)};
+  tween.ease = EaseOf(options);
   if (const auto method = options.Get<std::string>("onUpdate", ""); !method.empty()) {
     tween.onUpdate = [method,
                       target = Ref<SceneObject>(options.Get("onUpdateTarget", &object))](float progress) {
