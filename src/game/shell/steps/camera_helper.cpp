@@ -62,6 +62,8 @@ Routine CameraHelper::MoveCameraGradually(float time) {
   const double start = Time::Now();
   do {
     const auto elapsed = static_cast<float>(Time::Now() - start);
+    // The target is checked after every frame, which the analyzer does not follow across.
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
     camera.*lens = EaseInOutQuad(elapsed, startLens, targetCamera.Get()->*lens - startLens, time);
     co_await NextFrame();
     if (!targetCamera) co_return CancelMove();
