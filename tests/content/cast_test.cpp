@@ -204,7 +204,9 @@ TEST_P(CustomerModelTest, PlantedFeetKeepStillWhileTheCustomerWalksEitherWay) {
     }
     for (const auto& [foot, path] : feet) {
       const float ground = std::ranges::min(path, {}, [](const Vec3& p) { return p.y; }).y;
-      const auto planted = [&](std::size_t frame) { return path[frame].y < ground + 0.01F; };
+      const auto planted = [&path = path, ground](std::size_t frame) {
+        return path[frame].y < ground + 0.01F;
+      };
       float slid = 0, still = 0;
       for (std::size_t frame = 1; frame < path.size(); ++frame) {
         if (!planted(frame) || !planted(frame - 1)) continue;
