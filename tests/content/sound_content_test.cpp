@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -61,7 +63,7 @@ TEST_F(SoundContentTest, EveryDictionaryPlaysEverySoundThatTheGameAsksOfIt) {
   for (const auto& [dictionary, sounds] : kSoundsAskedFor) {
     Resources::Require<Template>("prefab/sounds/" + dictionary)->Instantiate();
     for (const std::string& sound : SpeltOut(sounds)) {
-      SCOPED_TRACE(dictionary + "/" + sound);
+      SCOPED_TRACE(fmt::format("{}/{}", dictionary, sound));
       const AudioSource* source = SoundManager::Play(sound, dictionary);
       ASSERT_NE(source, nullptr);
       EXPECT_TRUE(source->IsPlaying());

@@ -35,7 +35,7 @@ TEST_F(KitchenGadgetsTest, TheDrawerReportsEachStageInTime) {
   std::vector<std::pair<std::string, float>> stages;
   double start = 0;
   const auto note = [&](Event<>& event, std::string name) {
-    event.Subscribe(&drawer, [&, name] { stages.emplace_back(name, Time::Now() - start); });
+    event.Subscribe(&drawer, [&, name = std::move(name)] { stages.emplace_back(name, Time::Now() - start); });
   };
   note(drawer.OnLockClose, "lock closed");
   note(drawer.OnLockOpen, "lock open");
