@@ -57,6 +57,16 @@ class AdPlaythrough : public ShopPlaythrough {
     ASSERT_TRUE(WaitUntil([] { return Scene::Find<AdsSceneHandler>() != nullptr; }));
   }
 
+  /// From the demo backend, with ads, into the shop, past the ad it opens with and on to the first customer.
+  void MeetTheFirstCustomerPastTheShopsAd() {
+    ServeTheDemo();
+    OpenWithAds();
+    EnterTheShop();
+    ASSERT_TRUE(WaitUntil(CardIsUp));
+    game->Back();
+    ASSERT_TRUE(WaitForCustomer());
+  }
+
   void TapUi(std::string_view path) {
     Tap(UiFrame::Of(*Scene::FindObject(path)).ToScreen(Vec2(0)) / Screen::Size());
     game->Wait(0.5F);
@@ -121,12 +131,7 @@ TEST_F(AdPlaythrough, ADisplayPeriodOpenedAgainLeavesNoTimerBehindForTheIntro) {
 }
 
 TEST_F(AdPlaythrough, TheBannerCoversNothingToTouchAtEitherShapeOfScreen) {
-  ServeTheDemo();
-  OpenWithAds();
-  EnterTheShop();
-  ASSERT_TRUE(WaitUntil(CardIsUp));
-  game->Back();
-  ASSERT_TRUE(WaitForCustomer());
+  ASSERT_NO_FATAL_FAILURE(MeetTheFirstCustomerPastTheShopsAd());
   Scoop(0);
   ASSERT_TRUE(WaitUntil(BannerIsUp));
   const auto isClear = [](Component* thing, float radius) {
@@ -186,12 +191,7 @@ TEST_F(AdPlaythrough, AnInterstitialFallsThroughTakesAllTouchesAndHandsTheGameBa
 }
 
 TEST_F(AdPlaythrough, TheKitchenOpensWithAnAdOfItsOwnAndThenCarriesBanners) {
-  ServeTheDemo();
-  OpenWithAds();
-  EnterTheShop();
-  ASSERT_TRUE(WaitUntil(CardIsUp));
-  game->Back();
-  ASSERT_TRUE(WaitForCustomer());
+  ASSERT_NO_FATAL_FAILURE(MeetTheFirstCustomerPastTheShopsAd());
   Tap(Tub(3));
   ASSERT_TRUE(WaitUntil(CardIsUp));
   game->Back();
