@@ -10,12 +10,6 @@
 
 namespace {
 
-template <class T>
-const T* FindNamed(const std::vector<T>& items, std::string_view name) {
-  const auto found = std::ranges::find(items, name, &T::name);
-  return found == items.end() ? nullptr : &*found;
-}
-
 /// `objects` holds the object made for each node of the model.
 void AddRenderer(const ModelNode& node, SceneObject& object, const std::vector<SceneObject*>& objects) {
   if (!node.skin) {
@@ -38,9 +32,10 @@ std::shared_ptr<Model> Model::Load(std::string_view name) {
   return file ? std::make_shared<Model>(ImportGltf(*file)) : nullptr;
 }
 
-const ModelNode* Model::FindNode(std::string_view name) const { return FindNamed(nodes, name); }
-
-const ModelClip* Model::FindClip(std::string_view name) const { return FindNamed(clips, name); }
+const ModelClip* Model::FindClip(std::string_view name) const {
+  const auto found = std::ranges::find(clips, name, &ModelClip::name);
+  return found == clips.end() ? nullptr : &*found;
+}
 
 void Model::Place(SceneObject& root) const {
   std::vector<SceneObject*> objects;

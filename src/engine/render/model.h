@@ -70,7 +70,6 @@ struct Model {
   static std::shared_ptr<Model> Load(std::string_view name);
 
   /// Null when there is none of that name.
-  const ModelNode* FindNode(std::string_view name) const;
   const ModelClip* FindClip(std::string_view name) const;
 
   /// Makes an object for each node below `root`, on its layer, with renderers for the meshes.

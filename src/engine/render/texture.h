@@ -44,7 +44,6 @@ class Texture {
 
   const TextureOptions& Options() const { return options; }
   void SetWrap(TextureWrap wrap) { options.wrap = wrap; }
-  void SetFilter(TextureFilter filter) { options.filter = filter; }
 
   bool IsReadable() const { return options.readable; }
   void MakeUnreadable();
