@@ -38,7 +38,9 @@ void Simulation::Remove(ColliderBase& collider) {
   if (gone && !bodies.empty()) disturbed.push_back(gone.mapped().bounds);
 }
 
-void Simulation::Add(RigidbodyBase& body) { bodyOn[&body.Object()] = &bodies.emplace_back(&body); }
+void Simulation::Add(RigidbodyBase& body) {
+  bodyOn[&body.Object()] = &bodies.emplace_back(BodyState{.component = &body});
+}
 
 void Simulation::Remove(RigidbodyBase& body) {
   bodyOn.erase(&body.Object());

@@ -110,7 +110,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     if (!file) continue;
     auto image = Image::Decode(*file);
     if (!image) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
-    const auto texture = std::make_shared<Texture>(std::move(*image), LoadOptions(name));
+    auto texture = std::make_shared<Texture>(std::move(*image), LoadOptions(name));
     texture->name = name.substr(name.rfind('/') + 1);
     return texture;
   }
