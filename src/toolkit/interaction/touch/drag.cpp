@@ -131,15 +131,16 @@ void Drag::Coast() {
 }
 
 std::optional<RaycastHit> Drag::FindTarget() const {
-  const Ray ray = cameraToUse->ScreenPointToRay(GetInputPosition() - offset);
-  const LayerMask layers = useMask ? mask : cameraToUse->cullingMask;
+  const Camera& camera = *cameraToUse;
+  const Ray ray = camera.ScreenPointToRay(GetInputPosition() - offset);
+  const LayerMask layers = useMask ? mask : camera.cullingMask;
   std::vector<RaycastHit> hits;
   for (Collider* collider : colliders) {
     if (!collider || !layers.Contains(collider->Object().layer)) continue;
     if (const auto hit = collider->Raycast(ray, maxRaycastDistance)) hits.push_back(*hit);
   }
   if (hits.empty()) return std::nullopt;
-  return HitSorter{moveMode, cameraToUse->Object().Position(), colliders}.Sort(std::move(hits)).front();
+  return HitSorter{moveMode, camera.Object().Position(), colliders}.Sort(std::move(hits)).front();
 }
 
 Vec3 Drag::KeptInView(Vec3 point) const {

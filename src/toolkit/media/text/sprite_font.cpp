@@ -28,7 +28,7 @@ std::shared_ptr<SpriteFont> SpriteFont::Load(std::string_view name) {
 
 std::shared_ptr<SpriteFont> SpriteFont::Read(const Data& data) {
   data.AllowOnly({"texture", "pixelsPerUnit", "lineHeight", "version", "glyphs"});
-  const auto font = std::make_shared<SpriteFont>();
+  auto font = std::make_shared<SpriteFont>();
   const auto texture = data.Get("texture", Texture::White());
   if (!texture) throw ContentError("a font's texture cannot be null");
   font->material->SetMainTexture(texture);
@@ -39,7 +39,7 @@ std::shared_ptr<SpriteFont> SpriteFont::Read(const Data& data) {
     const std::u32string code = CodePoints(key);
     if (code.size() != 1) throw ContentError("\"{}\" is not one character", key);
     font->glyphs[code[0]] =
-        Within(key, [&] { return ReadGlyph(glyph, texture->Size(), font->pixelsPerUnit); });
+        Within(key, [&, &glyph = glyph] { return ReadGlyph(glyph, texture->Size(), font->pixelsPerUnit); });
   }
   return font;
 }
