@@ -60,8 +60,9 @@ void RotateTo(SceneObject& object, const TweenOptions& options) {
 
 void ValueTo(SceneObject& object, const TweenOptions& options) {
   const bool vectors = std::holds_alternative<Vec3>(options.GetArgument("from"));
-  const auto motion = vectors ? ValueMotion<Vec3>(object, options) : ValueMotion<float>(object, options);
-  Start(values, object, options, [motion]() mutable { return std::move(motion); });
+  auto motion = vectors ? ValueMotion<Vec3>(object, options) : ValueMotion<float>(object, options);
+  // A tween begins once.
+  Start(values, object, options, [motion = std::move(motion)]() mutable { return std::move(motion); });
 }
 
 void Stop(const SceneObject& object) {
