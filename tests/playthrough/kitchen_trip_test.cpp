@@ -1,11 +1,14 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/rendering.h"
 #include "game/gameplay/customer/icecream_animal_manager.h"
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/icecream/icecream_ball.h"
@@ -33,18 +36,23 @@ constexpr int kEmptyTub = 3;  // in a new game
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
-/// The part of an area whose pixels have about the hue of that taste.
-float ShareOf(TasteType taste, const Image& picture, PixelRect area = {0, 0, 512, 512}) {
+/// The part of these pixels that have about the hue of that taste.
+float ShareOf(TasteType taste, const std::vector<Color32>& pixels) {
   const auto chroma = [](Vec3 rgb) { return rgb - (rgb.r + rgb.g + rgb.b) / 3; };
   const Vec3 wanted = chroma(Rgb(IcecreamTextureHelper::GetTasteColor(taste)));
-  int count = 0;
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    for (int x = area.x; x < area.x + area.width; ++x) {
-      const Vec3 found = chroma(Rgb(picture.Pixel(x, y).ToColor()));
-      count += glm::length(found) > 0.15F && Angle(found, wanted) < 15;
-    }
+  const auto near = [&](Color32 pixel) {
+    const Vec3 found = chroma(Rgb(pixel.ToColor()));
+    return glm::length(found) > 0.15F && Angle(found, wanted) < 15;
+  };
+  return static_cast<float>(std::ranges::count_if(pixels, near)) / static_cast<float>(pixels.size());
+}
+
+float ShareOf(TasteType taste, const Image& picture) {
+  std::vector<Color32> pixels;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) pixels.push_back(picture.Pixel(x, y));
   }
-  return static_cast<float>(count) / static_cast<float>(area.width * area.height);
+  return ShareOf(taste, pixels);
 }
 
 /// The mean distance between the colours of two pictures of one size.
@@ -75,6 +83,28 @@ class KitchenTripTest : public ShopPlaythrough {
     picture.Fill(flat);
     game->Up();
     return picture.ReadPixels(PixelFormat::Rgb);
+  }
+
+  /// The pixels of the new flavour's ball as now shown: those that change when its models are switched off.
+  static std::vector<Color32> ShownBall() {
+    Rendering::DrawFrame();
+    const Image with = Rendering::Capture();
+    std::vector<Renderer*> ball;
+    for (Renderer* renderer : The<NewTaste>().GetAllInChildren<Renderer>()) {
+      if (renderer->IsEnabled() && !dynamic_cast<ParticleSystem*>(renderer)) ball.push_back(renderer);
+    }
+    for (Renderer* renderer : ball) renderer->SetEnabled(false);
+    Rendering::DrawFrame();
+    const Image without = Rendering::Capture();
+    for (Renderer* renderer : ball) renderer->SetEnabled(true);
+
+    std::vector<Color32> pixels;
+    for (int y = 0; y < with.Height(); ++y) {
+      for (int x = 0; x < with.Width(); ++x) {
+        if (with.Pixel(x, y) != without.Pixel(x, y)) pixels.push_back(with.Pixel(x, y));
+      }
+    }
+    return pixels;
   }
 
   /// Empty when there is none.
@@ -122,7 +152,7 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   Fill({"MangoTub", "WatermelonTub", "BlueberryTub", "OreoBowl", "CoffeeBowl", "OreoBowl"});
   Blend();
   ASSERT_TRUE(WaitForStep(SceneType::BakeTextureScene));
-  const Image show = game->Shot();
+  const std::vector<Color32> shown = ShownBall();
 
   const SaveData saved = SaveDataReader::Read();
   const IcecreamContainerData& record = saved.containerDatas[kTub];
@@ -140,9 +170,11 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   ASSERT_EQ(baked.Height(), 512);
   for (const TasteType taste : record.tasteTypes) {
     EXPECT_THAT(ShareOf(taste, baked), AllOf(Ge(0.1F), Lt(0.6F))) << EnumName(taste);
-    EXPECT_GE(ShareOf(taste, show, {274, 430, 220, 260}), 0.08F) << EnumName(taste) << " on the ball shown";
+    EXPECT_GE(ShareOf(taste, shown), 0.1F) << EnumName(taste) << " on the ball shown";
   }
+  EXPECT_GT(shown.size(), 20'000U) << "the ball shown";
   EXPECT_LT(ShareOf(TasteType::Mint, baked), 0.03F);
+  EXPECT_LT(ShareOf(TasteType::Mint, shown), 0.03F);
 
   ASSERT_TRUE(WaitForCustomer());
   EXPECT_EQ(Tub(kTub).Data(), record);
