@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "engine/scene/scene.h"
 #include "game/shell/loader/custom_loader.h"
@@ -22,6 +24,15 @@ void Visit(SceneType step) {
   Game().Wait(0.5F);
   SceneStepManager::GoToScene(step, 0);
   while (CustomLoader::IsLoading()) Game().RunFrame();
+}
+
+/// The processor time of all threads, which a busy machine inflates far less than the time on the clock.
+double ProcessMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::duration<double, std::milli>(std::chrono::seconds(now.tv_sec) +
+                                                   std::chrono::nanoseconds(now.tv_nsec))
+      .count();
 }
 
 void Report(benchmark::State& state, std::vector<float> frames) {
@@ -54,9 +65,12 @@ BENCHMARK(BlendSixPieces)
     ->Iterations(160);
 
 /// The time is that of the frames in which the level is read and built, with the loading animation drawn in
-/// each. The counters cover the whole animation, and so the level's first pictures too.
+/// each: from the frame after the curtain has closed to the frame in which the new level's step begins. The
+/// frame counters cover the whole animation, and so the level's first pictures too; "processor ms" is the
+/// processor time of those building frames on all threads, per load.
 void Load(benchmark::State& state, SceneType from, SceneType to) {
   std::vector<float> frames;
+  double processor = 0;
   for ([[maybe_unused]] auto _ : state) {
     Visit(from);
     Game().Wait(0.5F);
@@ -67,14 +81,19 @@ void Load(benchmark::State& state, SceneType from, SceneType to) {
     CustomLoader::OnLoadAnimationInComplete.Subscribe(SceneStepManager::GetInsatnce(), noteCovered);
     while (CustomLoader::IsLoading()) {
       const bool building = covered && !SceneStepManager::GetCurrentScene();
+      const double start = ProcessMs();
       Game().RunFrame();
       frames.push_back(Game().TakeFrameTimes().back());
-      if (building) loading += frames.back();
+      if (building) {
+        loading += frames.back();
+        processor += ProcessMs() - start;
+      }
     }
     CustomLoader::OnLoadAnimationInComplete.UnsubscribeAll(SceneStepManager::GetInsatnce());
     state.SetIterationTime(loading / 1000);
   }
   Report(state, frames);
+  state.counters["processor ms"] = processor / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(Load, Kitchen, SceneType::IcecreamScene, SceneType::KitchenScene)
     ->Unit(benchmark::kMillisecond)
