@@ -64,6 +64,9 @@ TEST_F(RequestsTest, ASilentServerGetsFourAttemptsOfEightSeconds) {
   StartHeld(1);
   for (int attempt = 1; attempt <= 4; ++attempt) {
     ASSERT_TRUE(AwaitRequests(attempt));
+    // The server may see the attempt before its first look, from which its 8 s are counted; that look
+    // takes a frame in which no time passes either way.
+    engine.RunFrame(0, Engine::Drawing::Skip);
     RunFrames(8 * 60 - 1);
     EXPECT_EQ(Logged("Recalling request."), attempt - 1);
     EXPECT_THAT(heard, ElementsAre());
