@@ -26,11 +26,11 @@ BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/release"
 class Playtest:
     """The game without a window, driven by its commands; every frame is drawn."""
 
-    def __init__(self, data_dir):
+    def __init__(self, data_dir, watched):
         self.process = subprocess.Popen(
             [f"{BUILD}/playtest", "--draw", "--size", SIZE, "--data-dir", data_dir],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.memory = PeakMemory(self.process.pid)
+        self.memory = PeakMemory(self.process.pid) if watched else None
 
     def ask(self, command):
         self.process.stdin.write(command + "\n")
@@ -68,7 +68,8 @@ class Playtest:
         return self.ask("stats")["frame_ms"]
 
     def close(self):
-        self.memory.stop()
+        if self.memory:
+            self.memory.stop()
         self.process.stdin.close()
         self.process.wait()
 
@@ -122,9 +123,10 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def visit(data_dir):
-    """Intro, a few scoops in the shop, and a blend in the kitchen: the frame times of each, and the peak."""
-    game = Playtest(data_dir)
+def visit(data_dir, watched):
+    """Intro, a few scoops in the shop, and a blend in the kitchen: the frame times of each, and the peak
+    when `watched`."""
+    game = Playtest(data_dir, watched)
     game.wait_for("IntroScene")
     game.frames()
     game.ask("wait 12")
@@ -228,7 +230,9 @@ def describe(name, frames):
 def main():
     with tempfile.TemporaryDirectory() as data_dir:
         shown, first, hidden_cpu = window_figures(data_dir + "/window")
-        intro, shop, kitchen, memory = visit(data_dir + "/visit")
+        # Reading a process's memory map stalls its threads, so frames and memory come from two visits.
+        intro, shop, kitchen, _ = visit(data_dir + "/frames", watched=False)
+        *_, memory = visit(data_dir + "/memory", watched=True)
     print(f"first picture   {first:.2f} s after the start (target 0.25 s); window after {shown:.2f} s")
     print(f"peak memory     {memory.resident:.0f} MB resident, {memory.proportional:.0f} MB proportional, "
           "over a visit to shop and kitchen (target 190 MB)")
