@@ -37,7 +37,6 @@ class CustomLoader : public Component {
 
  private:
   void Start() override;
-  void OnDestroy() override;
 
   void OnAnimatedIn();
   void OnAnimatedOut();
