@@ -16,16 +16,13 @@ namespace {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-void HandBackFreedMemory() { malloc_trim(0); }
-
 /// A software rasteriser takes and frees large blocks every frame. Handing each back to the system
 /// triples the frame time, so it is kept; but what a level's loading freed goes back once it is done,
 /// which lowers the peak of the next loading.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   mallopt(M_MMAP_THRESHOLD, 8 << 20);
-  if (!Levels::OnLoaded.IsSubscribed(nullptr, HandBackFreedMemory))
-    Levels::OnLoaded.Subscribe(HandBackFreedMemory);
+  [[maybe_unused]] static const bool handingBack = (Levels::OnLoaded.Subscribe([] { malloc_trim(0); }), true);
 }
 
 }  // namespace
