@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/render/rendering.h"
-#include "engine/scene/levels.h"
 
 namespace {
 
@@ -17,12 +16,10 @@ namespace {
 }
 
 /// A software rasteriser takes and frees large blocks every frame. Handing each back to the system
-/// triples the frame time, so it is kept; but what a level's loading freed goes back once it is done,
-/// which lowers the peak of the next loading.
+/// triples the frame time.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   mallopt(M_MMAP_THRESHOLD, 8 << 20);
-  [[maybe_unused]] static const bool handingBack = (Levels::OnLoaded.Subscribe([] { malloc_trim(0); }), true);
 }
 
 }  // namespace
