@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
@@ -20,18 +23,37 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+std::optional<float> coverDepth;
+// The hidden cameras seen so far, and whether each has had its one picture.
+std::vector<std::pair<Ref<Camera>, bool>> seenUnderCover;
+
+/// A camera new under the cover is drawn in the frame after, which spares the frame that made it.
+bool HiddenUnderCover(Camera& camera) {
+  if (!coverDepth || camera.targetTexture || camera.depth >= *coverDepth) return false;
+  const auto seen =
+      std::ranges::find(seenUnderCover, &camera, [](const auto& entry) { return entry.first.Get(); });
+  if (seen == seenUnderCover.end()) {
+    seenUnderCover.emplace_back(&camera, false);
+    return true;
+  }
+  return std::exchange(seen->second, true);
+}
+
 Overlay& TheOverlay() {
   static Overlay overlay;
   return overlay;
 }
 
 void DrawCameras() {
-  // An OnPostRender handler may disable or destroy a camera further on.
-  const std::vector<Camera*> all = Camera::All();
-  const std::vector<Ref<Camera>> cameras(all.begin(), all.end());
+  // Kept as references: an OnPostRender handler may disable or destroy a camera further on.
+  std::vector<Ref<Camera>> cameras;
+  for (Camera* camera : Camera::All()) {
+    if (!HiddenUnderCover(*camera)) cameras.emplace_back(camera);
+  }
 
-  const auto first = std::ranges::find_if(all, [](const Camera* camera) { return !camera->targetTexture; });
-  if (first == all.end() || (*first)->clear != ClearMode::Color) {
+  const auto first =
+      std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->targetTexture; });
+  if (first == cameras.end() || (*first)->clear != ClearMode::Color) {
     ScreenTarget::Current().BindForDrawing();
     ClearTo(kBlack);
   }
@@ -62,6 +84,13 @@ void Rendering::DrawFrame() {
   if (Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
   DrawOverlay();
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
+}
+
+void Rendering::Cover(float depth) { coverDepth = depth; }
+
+void Rendering::Uncover() {
+  coverDepth.reset();
+  seenUnderCover.clear();
 }
 
 void Rendering::Present(const Rect& windowArea) {

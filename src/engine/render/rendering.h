@@ -19,6 +19,12 @@ void SetContextSource(std::function<void()> makeCurrent);
 /// Draws every enabled camera, and then the overlay, into a picture of the screen's size.
 void DrawFrame();
 
+/// Until `Uncover`, something opaque drawn at `depth` hides the whole screen, so the screen's cameras of
+/// lower depth are drawn once only, in the frame after they are first seen: enough to upload and build all
+/// they show before the cover lifts, without adding to the frame in which they were made.
+void Cover(float depth);
+void Uncover();
+
 /// Raised by `DrawFrame` after each camera of the screen. What is drawn lies under the cameras to come.
 inline Event<Overlay&, const Camera&> OnCameraOverlay;
 /// Raised by `DrawFrame` after the last camera.

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <map>
+#include <string>
+
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "render_test.h"
@@ -83,4 +86,40 @@ TEST_F(CameraTest, TheOverlayCoversEveryCameraWithinItsClip) {
   EXPECT_THAT(frame.Pixel(20, 20), IsAbout(128, 0, 128));
   EXPECT_EQ(frame.Pixel(40, 20), kBluePixel);
   EXPECT_EQ(frame.Pixel(20, 80), kBluePixel);
+}
+
+TEST_F(CameraTest, UnderACoverACameraDrawsOnlyInTheFrameAfterItAppears) {
+  resources.Write("baked.target.json", R"({"size": [8, 4]})");
+  Place(R"([{"name": "Cover", "components": {"Camera": {"depth": 5, "clear": "Depth", "cullingMask": []}}},
+            {"name": "Baker", "components": {"Camera": {"depth": -1, "cullingMask": [], "targetTexture": "baked"}}},
+            {"scale": 2, "components": {"MeshRenderer":
+               {"mesh": "quad", "color": "#ff0000", "material": {"shader": "shader/unlit"}}}}])");
+  std::map<std::string, int> draws;
+  const auto count = [&](const std::string& name) {
+    At<Camera>(name).OnPostRender.Subscribe(this, [&draws, name] { ++draws[name]; });
+  };
+  for (const char* name : {"Eye", "Cover", "Baker"}) count(name);
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+
+  Rendering::Cover(5);
+  // The screen is still wiped where the camera that would wipe it is hidden.
+  EXPECT_EQ(Seen(0, 0), kBlackPixel);
+  EXPECT_EQ(draws["Eye"], 1);
+  Draw();
+  EXPECT_EQ(draws["Eye"], 2);
+
+  Place(R"([{"name": "Late", "components": {"Camera": {"depth": 2, "clear": "Depth"}}}])");
+  count("Late");
+  for (const int late : {0, 1, 1}) {
+    Draw();
+    EXPECT_EQ(draws["Late"], late);
+  }
+  EXPECT_EQ(draws["Eye"], 2);
+  EXPECT_EQ(draws["Cover"], 6);
+  EXPECT_EQ(draws["Baker"], 6);
+
+  Rendering::Uncover();
+  EXPECT_EQ(Seen(0, 0), kRedPixel);
+  EXPECT_EQ(draws["Eye"], 3);
+  EXPECT_EQ(draws["Late"], 2);
 }

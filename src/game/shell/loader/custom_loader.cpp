@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/levels.h"
 #include "toolkit/interaction/animation/animation_helper.h"
 #include "toolkit/interaction/audio/music_manager.h"
@@ -39,9 +41,13 @@ void CustomLoader::Start() {
   Get<Animation>()->Sample();
 }
 
+void CustomLoader::OnDestroy() { Rendering::Uncover(); }
+
 void CustomLoader::OnAnimatedIn() {
   AnimationHelper::SetPlaySpeed(*Get<Animation>(), 0);
   state = State::LoadingEmpty;
+  // Nothing under the curtain can be seen until it opens.
+  Rendering::Cover(GetInChildren<Camera>()->depth);
   MusicManager::StartMusicFor(nextScene);
   OnLoadAnimationInComplete.Raise(*this);
   StartRoutine(ChangeLevel());
@@ -70,6 +76,7 @@ Routine CustomLoader::ChangeLevel() {
   co_await SpriteTextureLoader::WaitForAll(&externalLoadCompleteCheck);
 
   state = State::AnimatingOut;
+  Rendering::Uncover();
   AnimationHelper::SetPlaySpeed(*Get<Animation>(), 1);
   OnLoadSequenceComplete.Raise(*this);
 }

@@ -37,6 +37,7 @@ class CustomLoader : public Component {
 
  private:
   void Start() override;
+  void OnDestroy() override;
 
   void OnAnimatedIn();
   void OnAnimatedOut();
