@@ -5,8 +5,8 @@
 
 Prints the time to the first picture, the peak memory of a visit to the shop and the kitchen, the frame times
 in the intro, the shop and the kitchen, and the CPU that a hidden game uses. Where Debian's tuxpaint is
-installed (bench/packages.txt lists it), its first window and its memory are measured in the same run and in the same way, since machines
-vary. Memory is given twice: the peak resident set, which counts every page of the shared libraries in full,
+installed (bench/packages.txt lists it), its first window and its memory are measured in the same run and in
+the same way, since machines vary. Memory is given twice: the peak resident set, which counts every page of the shared libraries in full,
 and the peak proportional share, which splits a page shared with other processes among them.
 """
 
