@@ -69,8 +69,10 @@ bool Gpu::IsSoftware() {
   return software;
 }
 
-GpuObject::~GpuObject() {
-  if (id) ReleasedObjects().push_back({kind, id});
+GpuObject::~GpuObject() { Release(); }
+
+void GpuObject::Release() {
+  if (id) ReleasedObjects().push_back({kind, std::exchange(id, 0)});
 }
 
 unsigned GpuObject::Create(Kind kind) {

@@ -30,6 +30,8 @@ class GpuObject {
   bool Exists() const { return id != 0; }
   /// The object's GL name; the first call creates it.
   unsigned Id() { return id ? id : id = Create(kind); }
+  /// Lets the object go, as the destructor does; the next `Id` makes a new one.
+  void Release();
 
  private:
   static unsigned Create(Kind kind);

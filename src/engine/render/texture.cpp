@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <set>
 #include <stdexcept>
 
@@ -85,6 +86,11 @@ Level Halved(const Level& level, size_t pixelSize) {
   return half;
 }
 
+GLenum StorageFormat(PixelFormat format) {
+  if (format == PixelFormat::Alpha) return GL_R8;
+  return format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8;
+}
+
 GLenum GlFormat(PixelFormat format) {
   if (format == PixelFormat::Alpha) return GL_RED;
   return format == PixelFormat::Rgb ? GL_RGB : GL_RGBA;
@@ -145,10 +151,15 @@ void Texture::Apply(const PixelRect& changed) {
 }
 
 void Texture::SetImage(Image image) {
+  // The GPU's storage is made once for a size and format: another needs a new texture.
+  if (storage && (image.Width() != width || image.Height() != height || image.Format() != *storage)) {
+    gpuTexture.Release();
+    storage.reset();
+    sampling.reset();
+  }
   pixels = std::move(image);
   width = pixels.Width();
   height = pixels.Height();
-  allocated = false;
   pending = {0, 0, width, height};
   Waiting().insert(this);
 }
@@ -168,20 +179,20 @@ void Texture::Bind(int unit, TextureWrap wrap) {
 }
 
 void Texture::SendPixels() {
-  if (!allocated) Allocate();
+  if (!storage) Allocate();
   if (!IsEmpty(pending)) Upload();
   Waiting().erase(this);
 }
 
 void Texture::Allocate() {
-  const GLenum format = GlFormat(pixels.Format());
+  // All levels at once: made one by one, the driver keeps a copy of the first until the texture is drawn.
+  const int levels = options.mipmaps ? std::bit_width(unsigned(std::max(width, height))) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(pixels.Format()), width, height);
   const bool alphaOnly = pixels.Format() == PixelFormat::Alpha;
-  glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : format, width, height, 0, format, GL_UNSIGNED_BYTE,
-               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_RED : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_RED : GL_BLUE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
-  allocated = true;
+  storage = pixels.Format();
 }
 
 void Texture::Upload() {
@@ -193,11 +204,10 @@ void Texture::Upload() {
     const PixelRect whole{0, 0, width, height};
     const bool all = pending.x == 0 && pending.y == 0 && pending.width == width && pending.height == height;
     Level level{width, height, all ? std::move(changed) : PremultipliedPart(pixels, whole)};
-    const GLint inner = pixels.Format() == PixelFormat::Alpha ? GL_R8 : GLint(format);
     for (int number = 1; level.width > 1 || level.height > 1; ++number) {
       level = Halved(level, size_t(pixels.Format()));
-      glTexImage2D(GL_TEXTURE_2D, number, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
-                   level.bytes.data());
+      glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE,
+                      level.bytes.data());
     }
   }
   pending = {};

@@ -79,7 +79,8 @@ class Texture {
   TextureOptions options;
   Image pixels;
   PixelRect pending;
-  bool allocated = false;
+  /// The format of the GPU's storage, once it is made.
+  std::optional<PixelFormat> storage;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };
