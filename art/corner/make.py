@@ -1,7 +1,7 @@
 """The pictures of the parents' corner: the sprite collection sprites/corner. Its cards and buttons are in panels."""
 
 from kit import RESOURCES, candy, palette, preview
-from kit.drawing import draw, save_sprites, tag
+from kit.drawing import SCREEN_HEIGHT, draw, save_sprites, tag
 from kit.mesh import join
 from kit.sticker import flat, oval, placed, rod, rosette, shine, slab, solid, star, stroke
 
@@ -127,6 +127,7 @@ def main():
             "block": paper(64, 64, slab(0, 0, 60, 60, 24), "#f3d3a2"),
             "bubble": paper(124, 64, "M-26 -29H40Q59 -29 59 -10V10Q59 29 40 29H-26Q-45 29 -45 10L-59 0L-45 -8Q-45 -29 -26 -29Z"),
         },
+        screen_height=SCREEN_HEIGHT,
     )
 
 

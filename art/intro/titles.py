@@ -6,7 +6,7 @@ import numpy as np
 from PIL import ImageFont
 
 from kit import ASSETS, candy, curves
-from kit.drawing import Atlas, draw, path_data, save_sprites, save_texture, tag
+from kit.drawing import SCREEN_HEIGHT, Atlas, draw, path_data, save_sprites, save_texture, tag
 from kit.finishes import fill
 from kit.palette import BERRY, BUTTER, CORAL, PLUM, WHITE, darker, lighter
 from kit.sticker import flat, oval, placed, rod, shine, slab, solid, stroke
@@ -126,6 +126,6 @@ def make():
         "reset": draw(candy.button(CORAL, RESET), 128, view=BUTTON_VIEW),
         "note": draw(note, 96, view=BUTTON_VIEW),
     }
-    save_sprites("titles", sprites, pixels_per_unit=192, home=Atlas.WITH_LEVEL)
+    save_sprites("titles", sprites, pixels_per_unit=192, home=Atlas.WITH_LEVEL, screen_height=SCREEN_HEIGHT)
     save_texture("texture/intro/wallpaper", draw(wallpaper(), 320, view=(0, 0, 200, 200)).convert("RGB"))
     draw(icon(), 256, view=(-128, -128, 256, 256)).save(ASSETS / "icon.png")

@@ -74,10 +74,17 @@ class Atlas(Enum):
     STREAMED = "streaming/binaryatlases/sprites/{}.bytes"
 
 
-def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, home=Atlas.WITH_COLLECTION):
+# The screen height for which the flat art is drawn, a pixel of the art to a pixel of the screen.
+SCREEN_HEIGHT = 2048
+
+
+def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, home=Atlas.WITH_COLLECTION,
+                 screen_height=None):
     """Packs {sprite name: image} into the collection sprites/NAME and its texture.
 
     `pivots` maps sprite names to (x, y) from the bottom left, 0 to 1; the default is the centre.
+    `screen_height`, for an atlas that is never drawn larger than on that screen, lets a smaller screen
+    leave out the finest mipmap levels, which it would not sample.
     """
     size, corners = pack({key: (image.width, image.height) for key, image in sprites.items()}, padding)
     atlas = Image.new("RGBA", size)
@@ -90,6 +97,8 @@ def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, hom
     path = ASSETS / home.value.format(name)
     path.parent.mkdir(parents=True, exist_ok=True)
     bleed(atlas).save(path, "PNG", optimize=True)
+    if screen_height:
+        path.with_suffix(".texture.json").write_text(json.dumps({"screenHeight": screen_height}) + "\n")
     source = f'"texture": "texture/sprites/{name}"' if home is Atlas.WITH_COLLECTION else f'"size": {list(size)}'
     head = f'{{\n  {source},\n  "pixelsPerUnit": {pixels_per_unit},\n  "sprites": {{\n'
     resource_path(f"sprites/{name}", ".sprites.json").write_text(head + ",\n".join(lines) + "\n  }\n}\n")

@@ -7,7 +7,7 @@ import gadgets
 import ingredients
 import room
 from flavour import ice_cream
-from kit.drawing import Atlas, save_sprites, save_texture
+from kit.drawing import SCREEN_HEIGHT, Atlas, save_sprites, save_texture
 from kit.mesh import Material
 from kit.model import Node, save_model
 
@@ -27,7 +27,7 @@ for name in foods.ADD_ONS:
 for index in range(len(foods.CANDY_COLOURS)):
     save_texture(f"texture/kitchen/candy{index + 1}", foods.candy_colours(index))
 
-save_sprites("kitchen", effects.particles() | effects.backdrop(), home=Atlas.WITH_LEVEL)
+save_sprites("kitchen", effects.particles() | effects.backdrop(), home=Atlas.WITH_LEVEL, screen_height=SCREEN_HEIGHT)
 for name, picture in effects.particles().items():
     save_texture(f"texture/kitchen/{name}", picture)
 

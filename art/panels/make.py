@@ -1,7 +1,7 @@
 """The skin of the grown-ups' screens: the sprite collection sprites/panels. See README.md for its use."""
 
 from kit import palette
-from kit.drawing import draw, save_sprites, tag
+from kit.drawing import SCREEN_HEIGHT, draw, save_sprites, tag
 from kit.palette import darker, lighter
 
 DENSITY = 2  # pixels to a canvas unit; the drawings below are in canvas units
@@ -149,7 +149,7 @@ def main():
         "padlock": padlock(),
         "erase": erase(),
     }
-    save_sprites("panels", sprites)
+    save_sprites("panels", sprites, screen_height=SCREEN_HEIGHT)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """The made-up products of the sample ads: a poster for each, and its emblem for the banner."""
 
 from kit import palette
-from kit.drawing import draw, save_sprites, save_texture, tag
+from kit.drawing import SCREEN_HEIGHT, draw, save_sprites, save_texture, tag
 from kit.palette import darker, lighter
 from kit.sticker import flat, oval, placed, rod, shine, slab, solid, star, stroke, within
 
@@ -132,7 +132,8 @@ def main():
     for name, poster in {"kite": kite_poster(), "boat": boat_poster(), "moon": moon_poster()}.items():
         save_texture(f"texture/sampleads/{name}", draw(framed(poster), POSTER_PIXELS, view=VIEW))
     emblems = {"kite": placed(kite(), 0, 0, 18, 1.9), "boat": placed(boat(), 0, 4, -6, 1.75), "moon": placed(moon(), -12, 8, 0, 1.75)}
-    save_sprites("sampleads", {name: draw(body, EMBLEM_PIXELS, view=VIEW) for name, body in emblems.items()})
+    save_sprites("sampleads", {name: draw(body, EMBLEM_PIXELS, view=VIEW) for name, body in emblems.items()},
+                 screen_height=SCREEN_HEIGHT)
 
 
 if __name__ == "__main__":

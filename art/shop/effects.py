@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image
 
-from kit.drawing import draw, save_sprites
+from kit.drawing import SCREEN_HEIGHT, draw, save_sprites
 from kit.mesh import smoothstep
 from kit.palette import PLUM, WHITE
 from kit.sticker import flat, heart, oval, placed, slab, star, stroke
@@ -48,4 +48,4 @@ def make():
     }
     sprites = {name: draw(drawing, 128, view=SQUARE) for name, drawing in drawings.items()}
     sprites |= {"glow": soft_disc(WHITE, 128, 0), "shadow": soft_disc(PLUM, 128, 0.3)}
-    save_sprites("shopeffects", sprites, pixels_per_unit=128)
+    save_sprites("shopeffects", sprites, pixels_per_unit=128, screen_height=SCREEN_HEIGHT)

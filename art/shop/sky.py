@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit import resource_path
-from kit.drawing import draw, path_data, save_sprites
+from kit.drawing import SCREEN_HEIGHT, draw, path_data, save_sprites
 from kit.finishes import fill
 from kit.palette import BUTTER, CORAL, WHITE, mix
 from kit.sticker import flat, oval, placed, slab, star, stroke
@@ -70,7 +70,7 @@ def make():
     sprites = {f"cloud{i}": draw(cloud(puffs), 256, 128, (-64, -38, 128, 64)) for i, puffs in enumerate(clouds, 1)}
     sprites["sun"] = draw(sun(), 160, view=(-50, -50, 100, 100))
     sprites["sunrays"] = draw(flat(star(52, 34, 12, 5), "#ffe58a"), 240, view=(-50, -50, 100, 100))
-    save_sprites("sky", sprites, pixels_per_unit=128)
+    save_sprites("sky", sprites, pixels_per_unit=128, screen_height=SCREEN_HEIGHT)
     for frame in range(SEA_FRAMES):
         picture = sea(2 * np.pi * frame / SEA_FRAMES)
         picture.save(resource_path(f"texture/seawave/wave_00{frame + 1:02}", ".png"), optimize=True)

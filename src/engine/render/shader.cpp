@@ -30,11 +30,19 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   glShaderSource(shader, std::size(parts), parts, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // it lasts as long as the program
+  glDeleteShader(shader);  // it lasts until it is detached
 
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (!compiled) throw ContentError("{}", FirstLogLine(shader, glGetShaderInfoLog));
+}
+
+/// A linked program needs its stages no more: letting them go frees their source and compiled code.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
 }
 
 int FloatCount(GLenum type) {
@@ -123,6 +131,7 @@ void Shader::Build(ShaderProgram& program, const std::string& defines) const {
   AttachStage(id, GL_VERTEX_SHADER, defines + source);
   AttachStage(id, GL_FRAGMENT_SHADER, defines + source);
   glLinkProgram(id);
+  DetachStages(id);
   GLint linked = 0;
   glGetProgramiv(id, GL_LINK_STATUS, &linked);
   if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/screen.h"
 #include "engine/io/resources.h"
 #include "engine/render/render_texture.h"
 
@@ -24,9 +25,9 @@ TextureOptions LoadOptions(std::string_view name) {
   const auto file = Resources::ReadData(fmt::format("{}.texture.json", name));
   if (!file) return {.mipmaps = true};
   const Data data = file->Root();
-  data.AllowOnly({"wrap", "filter", "mipmaps", "readable"});
+  data.AllowOnly({"wrap", "filter", "mipmaps", "readable", "screenHeight"});
   return {data.Get("wrap", TextureWrap::Clamp), data.Get("filter", TextureFilter::Linear),
-          data.Get("mipmaps", true), data.Get("readable", false)};
+          data.Get("mipmaps", true), data.Get("readable", false), data.Get("screenHeight", 0)};
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -86,6 +87,14 @@ Level Halved(const Level& level, size_t pixelSize) {
   return half;
 }
 
+/// Each level left out halves the picture, which is right while the screen is no taller than the half.
+int LevelsLeftOut(const TextureOptions& options) {
+  if (!options.mipmaps || Screen::Height() <= 0) return 0;
+  int levels = 0;
+  while (options.screenHeight >> (levels + 1) >= Screen::Height()) ++levels;
+  return levels;
+}
+
 GLenum StorageFormat(PixelFormat format) {
   if (format == PixelFormat::Alpha) return GL_R8;
   return format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8;
@@ -103,6 +112,7 @@ Texture::Texture(int width, int height) : width(width), height(height) { ++liveC
 Texture::Texture(Image image, const TextureOptions& options) : Texture(0, 0) {
   this->options = options;
   SetImage(std::move(image));
+  levelsLeftOut = LevelsLeftOut(options);
 }
 
 Texture::~Texture() {
@@ -151,12 +161,15 @@ void Texture::Apply(const PixelRect& changed) {
 }
 
 void Texture::SetImage(Image image) {
-  // The GPU's storage is made once for a size and format: another needs a new texture.
-  if (storage && (image.Width() != width || image.Height() != height || image.Format() != *storage)) {
+  // The GPU's storage is made once for a size and format: another needs a new texture. A new picture
+  // comes with all its levels.
+  if (storage && (image.Width() != width || image.Height() != height || image.Format() != *storage ||
+                  levelsLeftOut > 0)) {
     gpuTexture.Release();
     storage.reset();
     sampling.reset();
   }
+  levelsLeftOut = 0;
   pixels = std::move(image);
   width = pixels.Width();
   height = pixels.Height();
@@ -185,9 +198,11 @@ void Texture::SendPixels() {
 }
 
 void Texture::Allocate() {
-  // All levels at once: made one by one, the driver keeps a copy of the first until the texture is drawn.
-  const int levels = options.mipmaps ? std::bit_width(unsigned(std::max(width, height))) : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(pixels.Format()), width, height);
+  // All levels at once: made one by one, they cost the driver a second allocation.
+  const int levelWidth = std::max(width >> levelsLeftOut, 1);
+  const int levelHeight = std::max(height >> levelsLeftOut, 1);
+  const int levels = options.mipmaps ? std::bit_width(unsigned(std::max(levelWidth, levelHeight))) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(pixels.Format()), levelWidth, levelHeight);
   const bool alphaOnly = pixels.Format() == PixelFormat::Alpha;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_RED : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_RED : GL_BLUE);
@@ -197,17 +212,20 @@ void Texture::Allocate() {
 
 void Texture::Upload() {
   const GLenum format = GlFormat(pixels.Format());
-  std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
-                  GL_UNSIGNED_BYTE, changed.data());
-  if (options.mipmaps) {
-    const PixelRect whole{0, 0, width, height};
-    const bool all = pending.x == 0 && pending.y == 0 && pending.width == width && pending.height == height;
-    Level level{width, height, all ? std::move(changed) : PremultipliedPart(pixels, whole)};
-    for (int number = 1; level.width > 1 || level.height > 1; ++number) {
-      level = Halved(level, size_t(pixels.Format()));
+  const size_t pixelSize = size_t(pixels.Format());
+  if (!options.mipmaps) {
+    const std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
+                    GL_UNSIGNED_BYTE, changed.data());
+  } else {
+    // Every level follows from the whole picture.
+    Level level{pixels.Width(), pixels.Height(), PremultipliedPart(pixels, {0, 0, width, height})};
+    for (int left = 0; left < levelsLeftOut; ++left) level = Halved(level, pixelSize);
+    for (int number = 0;; ++number) {
       glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE,
                       level.bytes.data());
+      if (level.width == 1 && level.height == 1) break;
+      level = Halved(level, pixelSize);
     }
   }
   pending = {};

@@ -17,6 +17,10 @@ struct TextureOptions {
   bool mipmaps = false;
   /// Keeps the pixels in memory after they have gone to the GPU.
   bool readable = false;
+  /// The height of the screen on which one of the picture's pixels covers one of the screen's, if it is
+  /// drawn for one. With mipmaps, a screen half as tall or less never samples the finest level, so the
+  /// GPU is given only the levels it does.
+  int screenHeight = 0;
 };
 
 /// A picture to draw with. It goes to the GPU before the next frame is drawn, so making one needs no GL
@@ -81,6 +85,8 @@ class Texture {
   PixelRect pending;
   /// The format of the GPU's storage, once it is made.
   std::optional<PixelFormat> storage;
+  /// The finest mipmap levels, which this screen would not sample, that the GPU is not given.
+  int levelsLeftOut = 0;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };
