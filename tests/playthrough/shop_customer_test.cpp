@@ -77,17 +77,18 @@ TEST_F(CustomerTest, LooksAtASlowFingerButNotAtAFastOne) {
   Scoop(0);
   Serve();  // no idle fidgets from here on
   game->Wait(3);
+  // The close-up shows the customer left of the middle, so the left edge is only a little to its side.
   for (const float side : {-1.F, 1.F}) {
-    game->Down({0.4F + 0.39F * side, 0.7F});
+    game->Down({0.5F + 0.48F * side, 0.7F});
     game->Wait(1);
-    EXPECT_GT(Gaze("Head") * side, 8);
+    EXPECT_GT(Gaze("Head") * side, 4);
     EXPECT_LT(Gaze("Head") * side, 30);
     EXPECT_GT(Gaze("EyeL") * side, 8);
     game->Up();
   }
   game->Down({0.9F, 0.6F});
   for (int stroke = 0; stroke < 8; ++stroke) game->Move({0.9F, stroke % 2 ? 0.6F : 0.8F}, 0.15F);
-  EXPECT_NEAR(Gaze("Head"), 0, 5);
+  EXPECT_NEAR(Gaze("Head"), 0, 2);
 }
 
 TEST_F(CustomerTest, StillGreetsWhenASwipeRedirectsItsWalkIn) {
