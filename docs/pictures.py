@@ -7,6 +7,7 @@ It plays `build/release/playtest` by touches, with a fixed seed, takes shots alo
 by side at half size. The same build gives the same pictures."""
 
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -114,6 +115,7 @@ class Visit:
         self.take("scoops")
 
     def swipe(self):
+        """On to the next sight, by the counter's top, where nothing stands in a swipe's way."""
         self.game.drag((0.7, 0.43), (0.3, 0.43), 0.3)
         self.game.ask("wait 1.5")
 
@@ -227,12 +229,12 @@ def narrow(folder, out):
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else REPO / "docs").resolve()
     with tempfile.TemporaryDirectory() as scratch:
-        for name, make in [("wide", wide), ("narrow", narrow)]:
-            folder = Path(scratch) / name
+        for make, picture in [(wide, "shop.jpg"), (narrow, "shop-narrow.jpg")]:
+            folder = Path(scratch) / make.__name__
             folder.mkdir()
-            make(folder, out / ("shop.jpg" if name == "wide" else "shop-narrow.jpg"))
+            make(folder, out / picture)
     subprocess.run([sys.executable, REPO / "art/cast/sheet.py", out / "cast.png"], check=True,
-                   env={"PYTHONPATH": str(REPO / "art")})
+                   env=dict(os.environ, PYTHONPATH=str(REPO / "art")))
 
 
 if __name__ == "__main__":
