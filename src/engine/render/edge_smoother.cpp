@@ -1,12 +1,9 @@
 #include "engine/render/edge_smoother.h"
 
 #include <algorithm>
-#include <atomic>
-#include <barrier>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
+#include "engine/core/workers.h"
 #include "engine/render/image.h"
 
 // The loops over all pixels are written for the compiler to vectorise, hence the local pointers and bounds.
@@ -21,7 +18,6 @@ constexpr int kLongestFleck = 2;
 // meet: all even bands can be smoothed at once, then all odd ones. The bands' size is fixed, so that the
 // picture comes out the same on any number of threads.
 constexpr int kBandSize = 32;
-constexpr unsigned kMostThreads = 8;
 
 void MeasureBrightness(const uint8_t* pixels, uint8_t* brightness, int count) {
   for (int i = 0; i < count; ++i) {
@@ -45,43 +41,28 @@ void EdgeSmoother::Smooth(Image& image) {
   brightness.resize(size_t(width) * height);
   edges.resize(brightness.size());
   uint8_t* pixels = image.Bytes().data();
-  MeasureBrightness(pixels, brightness.data(), int(brightness.size()));
+  const int rowBands = (height + kBandSize - 1) / kBandSize;
+  Workers::ForEach(rowBands, [&](int band) {
+    const Band rows = RowBand(band);
+    const int first = rows.first * width;
+    MeasureBrightness(pixels + 4 * first, brightness.data() + first, (rows.end - rows.first) * width);
+  });
   FindEdges(width);
 
   // Four rounds: even and odd bands of rows, then of columns, with the edges between columns found between.
-  const auto alongRows = [](int round) { return round < 2; };
-  const auto bandCount = [&](int round) {
-    const int bands = ((alongRows(round) ? height : width) + kBandSize - 1) / kBandSize;
-    return (bands + 1 - round % 2) / 2;
-  };
-  int round = 0;
-  std::atomic<int> nextBand = 0;
-  const auto nextRound = [&]() noexcept {
-    if (++round == 2) FindEdges(1);
-    nextBand = 0;
-  };
-  const unsigned threads =
-      std::clamp(std::min(std::thread::hardware_concurrency(), unsigned(bandCount(0))), 1U, kMostThreads);
-  std::barrier roundEnd(threads, nextRound);
-  const auto work = [&] {
-    for (int myRound = 0; myRound < 4; ++myRound) {
-      for (int i = nextBand++; i < bandCount(myRound); i = nextBand++) {
-        const int first = (2 * i + myRound % 2) * kBandSize;
-        SmoothBand(pixels, alongRows(myRound), {first, first + kBandSize});
-      }
-      roundEnd.arrive_and_wait();
-    }
-  };
-  std::vector<std::jthread> helpers;
-  for (unsigned i = 1; i < threads; ++i) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      // Out of threads: those that are running share the work.
-      for (; i < threads; ++i) roundEnd.arrive_and_drop();
-    }
+  for (int round = 0; round < 4; ++round) {
+    if (round == 2) FindEdges(1);
+    const bool alongRows = round < 2;
+    const int bands = ((alongRows ? height : width) + kBandSize - 1) / kBandSize;
+    Workers::ForEach((bands + 1 - round % 2) / 2, [&](int i) {
+      const int first = (2 * i + round % 2) * kBandSize;
+      SmoothBand(pixels, alongRows, {first, first + kBandSize});
+    });
   }
-  work();
+}
+
+EdgeSmoother::Band EdgeSmoother::RowBand(int band) const {
+  return {band * kBandSize, std::min((band + 1) * kBandSize, height)};
 }
 
 void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const {
@@ -93,18 +74,23 @@ void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const 
 }
 
 void EdgeSmoother::FindEdges(int across) {
-  const uint8_t* here = brightness.data();
-  const uint8_t* beyond = here + across;
-  int8_t* edge = edges.data();
-  const int lastRow = int(edges.size()) - width;
-  for (int i = width; i < lastRow; ++i) {
-    const uint8_t brighter = std::max(here[i], beyond[i]);
-    edge[i] =
-        int8_t((uint8_t(brighter - here[i]) >= kContrast) - (uint8_t(brighter - beyond[i]) >= kContrast));
-  }
-  for (int row = width; row < lastRow; row += width) edge[row] = edge[row + width - 1] = 0;
-  std::fill_n(edge, width, 0);
-  std::fill_n(edge + lastRow, width, 0);
+  Workers::ForEach((height + kBandSize - 1) / kBandSize, [&](int band) {
+    const Band rows = RowBand(band);
+    // The border has no edges.
+    for (int row = std::max(rows.first, 1); row < std::min(rows.end, height - 1); ++row) {
+      const uint8_t* here = brightness.data() + row * width;
+      const uint8_t* beyond = here + across;
+      int8_t* edge = edges.data() + row * width;
+      for (int i = 0; i < width; ++i) {
+        const uint8_t brighter = std::max(here[i], beyond[i]);
+        edge[i] =
+            int8_t((uint8_t(brighter - here[i]) >= kContrast) - (uint8_t(brighter - beyond[i]) >= kContrast));
+      }
+      edge[0] = edge[width - 1] = 0;
+    }
+  });
+  std::fill_n(edges.data(), width, 0);
+  std::fill_n(edges.data() + edges.size() - width, width, 0);
 }
 
 void EdgeSmoother::SmoothEdges(uint8_t* pixels, int along, int across, Band rows, Band columns) const {

@@ -7,8 +7,8 @@ class Image;
 
 /// Morphological anti-aliasing: finds the stair steps along hard edges in a finished picture, and blends each
 /// step's pixels by how much of them the straight edge would have covered. Level edges, corners and edges
-/// that are already soft stay as they are. Bands of the picture are smoothed on several threads at once; the
-/// result does not depend on how many.
+/// that are already soft stay as they are. Bands of the picture are smoothed on the workers at once; the
+/// result does not depend on how many there are.
 class EdgeSmoother {
  public:
   /// The image must be RGBA.
@@ -20,6 +20,7 @@ class EdgeSmoother {
     int first, end;
   };
 
+  Band RowBand(int band) const;
   void FindEdges(int across);
   /// Smooths the edges that run along rows (or down columns) and start in that band of them.
   void SmoothBand(uint8_t* pixels, bool alongRows, Band band) const;
