@@ -82,6 +82,10 @@ std::shared_ptr<void> Resources::Cached(const std::type_info& kind, std::string_
   return asset;
 }
 
+bool Resources::IsCached(const std::type_info& kind, std::string_view name) {
+  return cache.contains({kind, std::string(name)});
+}
+
 void Resources::UnloadUnused() {
   // Freeing a material may leave its textures unused in turn.
   while (std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {

@@ -37,6 +37,12 @@ class Resources {
         Cached(typeid(T), name, [](std::string_view n) -> std::shared_ptr<void> { return T::Load(n); }));
   }
 
+  /// Whether `Load` would find the asset already there.
+  template <class T>
+  static bool IsLoaded(std::string_view name) {
+    return IsCached(typeid(T), name);
+  }
+
   /// As `Load`, but an absent asset is a `ContentError`.
   template <class T>
   static std::shared_ptr<T> Require(std::string_view name) {
@@ -53,6 +59,7 @@ class Resources {
  private:
   using Loader = std::shared_ptr<void> (*)(std::string_view);
   static std::shared_ptr<void> Cached(const std::type_info& kind, std::string_view name, Loader load);
+  static bool IsCached(const std::type_info& kind, std::string_view name);
 };
 
 /// An asset field is the asset's name, or null. An asset with a

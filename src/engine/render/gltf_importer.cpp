@@ -14,6 +14,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
+struct GltfFile {
+  tinygltf::Model gltf;
+  std::map<int, Image> pictures;  // by their index in the file
+};
+
 namespace {
 
 void Require(bool condition, const char* problem) {
@@ -112,16 +117,25 @@ bool NeedsToon(const tinygltf::Material& source) {
   return extra("_Unlit") < 1 || extra("_Outline") > 0 || source.alphaMode == "MASK";
 }
 
+/// Decodes the embedded pictures into the file's own list, touching nothing else.
+bool DecodeImage(tinygltf::Image*, int index, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* file) {
+  auto pixels = Image::Decode({reinterpret_cast<const char*>(bytes), size_t(size)});
+  if (!pixels) {
+    *error = "an embedded picture is not a PNG or JPEG of a usable size";
+    return false;
+  }
+  static_cast<GltfFile*>(file)->pictures.emplace(index, std::move(*pixels));
+  return true;
+}
+
 class Importer {
  public:
-  explicit Importer(std::string_view file) {
-    tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(&Importer::DecodeImage, this);
-    std::string error, warning;
-    if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning,
-                                     reinterpret_cast<const unsigned char*>(file.data()),
-                                     unsigned(file.size()))) {
-      throw ContentError("{}", error.substr(0, error.find('\n')));
+  explicit Importer(GltfFile&& file) : gltf(std::move(file.gltf)) {
+    for (auto& [index, pixels] : file.pictures) {
+      const auto texture = std::make_shared<Texture>(std::move(pixels), TextureOptions{.mipmaps = true});
+      texture->SetName(At(gltf.images, index).name);
+      textures[index] = texture;
     }
   }
 
@@ -137,19 +151,6 @@ class Importer {
   }
 
  private:
-  static bool DecodeImage(tinygltf::Image* image, int index, std::string* error, std::string*, int, int,
-                          const unsigned char* bytes, int size, void* self) {
-    auto pixels = Image::Decode({reinterpret_cast<const char*>(bytes), size_t(size)});
-    if (!pixels) {
-      *error = "an embedded picture is not a PNG or JPEG of a usable size";
-      return false;
-    }
-    const auto texture = std::make_shared<Texture>(std::move(*pixels), TextureOptions{.mipmaps = true});
-    texture->SetName(image->name);
-    static_cast<Importer*>(self)->textures[index] = texture;
-    return true;
-  }
-
   /// An accessor's elements, padded with (0, 0, 0, 1). A matrix comes as its four columns.
   std::vector<Vec4> Read(int accessorIndex) const {
     const tinygltf::Accessor& accessor = At(gltf.accessors, accessorIndex);
@@ -362,4 +363,19 @@ class Importer {
 
 }  // namespace
 
-Model ImportGltf(std::string_view file) { return Importer(file).Import(); }
+std::shared_ptr<GltfFile> ReadGltf(std::string_view file) {
+  auto read = std::make_shared<GltfFile>();
+  tinygltf::TinyGLTF parser;
+  parser.SetImageLoader(&DecodeImage, read.get());
+  std::string error, warning;
+  if (!parser.LoadBinaryFromMemory(&read->gltf, &error, &warning,
+                                   reinterpret_cast<const unsigned char*>(file.data()),
+                                   unsigned(file.size()))) {
+    throw ContentError("{}", error.substr(0, error.find('\n')));
+  }
+  return read;
+}
+
+Model ImportGltf(GltfFile&& file) { return Importer(std::move(file)).Import(); }
+
+Model ImportGltf(std::string_view file) { return ImportGltf(std::move(*ReadGltf(file))); }

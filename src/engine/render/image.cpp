@@ -97,6 +97,8 @@ std::optional<Image> Image::Decode(std::string_view file, int maxSide) {
   const auto pngSize = PngSize(file);
   const auto size = pngSize ? pngSize : JpegSize(file);
   if (!size || std::max(size->width, size->height) > uint32_t(maxSide)) return {};
+  // The decoders set themselves up on first use, which is safe on one thread at a time only.
+  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);

@@ -40,7 +40,8 @@ class Image {
   Image(int width, int height, PixelFormat format = PixelFormat::Rgba, Color32 fill = {});
 
   /// Decodes a PNG or JPEG file. Empty when it is neither, is broken, or declares a side over `maxSide`;
-  /// the size is checked before anything is allocated, so untrusted files are safe to pass.
+  /// the size is checked before anything is allocated, so untrusted files are safe to pass. Any thread may
+  /// decode.
   static std::optional<Image> Decode(std::string_view file, int maxSide = kMaxSide);
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality = 90) const;

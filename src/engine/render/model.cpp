@@ -1,7 +1,11 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
+#include "engine/core/workers.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/render/gltf_importer.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +13,11 @@
 #include "engine/scene/scene.h"
 
 namespace {
+
+/// The files being read ahead, by model name, until their `Load`.
+std::map<std::string, std::future<std::shared_ptr<GltfFile>>, std::less<>> readingAhead;
+
+std::string FileOf(std::string_view name) { return fmt::format("{}.glb", name); }
 
 /// `objects` holds the object made for each node of the model.
 void AddRenderer(const ModelNode& node, SceneObject& object, const std::vector<SceneObject*>& objects) {
@@ -28,8 +37,25 @@ void AddRenderer(const ModelNode& node, SceneObject& object, const std::vector<S
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(std::string_view name) {
-  const auto file = Resources::ReadBytes(fmt::format("{}.glb", name));
+  if (const auto ahead = readingAhead.find(name); ahead != readingAhead.end()) {
+    auto reading = std::move(ahead->second);
+    readingAhead.erase(ahead);
+    // Opened again, so that a level's loading is split into the same frames either way.
+    Resources::PathOf(FileOf(name));
+    if (const auto file = reading.get()) return std::make_shared<Model>(ImportGltf(std::move(*file)));
+  }
+  const auto file = Resources::ReadBytes(FileOf(name));
   return file ? std::make_shared<Model>(ImportGltf(*file)) : nullptr;
+}
+
+void Model::ReadAhead(std::string_view name) {
+  if (readingAhead.contains(name)) return;
+  const auto path = Resources::PathOf(FileOf(name));
+  if (!path) return;
+  readingAhead.emplace(name, Workers::Run([path = *path]() -> std::shared_ptr<GltfFile> {
+                         const auto file = Files::Read(path);
+                         return file ? ReadGltf(*file) : nullptr;
+                       }));
 }
 
 const ModelClip* Model::FindClip(std::string_view name) const {

@@ -68,6 +68,9 @@ struct ModelNode {
 struct Model {
   /// The resource NAME.glb.
   static std::shared_ptr<Model> Load(std::string_view name);
+  /// Begins reading the resource on a worker, so that its `Load` soon after has little left to do. Each
+  /// one read ahead must be loaded.
+  static void ReadAhead(std::string_view name);
 
   /// Null when there is none of that name.
   const ModelClip* FindClip(std::string_view name) const;

@@ -19,6 +19,9 @@ void RegisterRenderTypes() {
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<TextMesh>("TextMesh");
   LevelBuilder::preloadModel = [](std::string_view name) { Resources::Load<Model>(name); };
+  LevelBuilder::readModelAhead = [](std::string_view name) {
+    if (!Resources::IsLoaded<Model>(name)) Model::ReadAhead(name);
+  };
   LevelBuilder::placeModel = [](SceneObject& object, std::string_view name) {
     Resources::Require<Model>(name)->Place(object);
   };

@@ -1,5 +1,7 @@
 #include "engine/scene/level_builder.h"
 
+#include <algorithm>
+
 #include "engine/scene/component_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -55,6 +57,7 @@ LevelBuilder::LevelBuilder(std::string levelName, DataFile level) {
     root.AllowOnly({"objects"});
     entries = root["objects"].Items();
     for (const Data& entry : entries) ListModels(entry, 0);
+    if (readModelAhead) std::ranges::for_each(models, readModelAhead);
   });
 }
 

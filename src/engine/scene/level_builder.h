@@ -31,6 +31,8 @@ class LevelBuilder {
   static inline std::function<void(SceneObject& object, std::string_view model)> placeModel;
   /// Reads a model ahead of its placing, so that an entry with many is not one long step.
   static inline std::function<void(std::string_view model)> preloadModel;
+  /// Begins reading a model that a later step preloads, for a level's models to be read side by side.
+  static inline std::function<void(std::string_view model)> readModelAhead;
 
   LevelBuilder(std::string levelName, DataFile level);
   explicit LevelBuilder(const Template& source);

@@ -82,7 +82,7 @@ TEST_F(ModelTest, AMaterialResourceOfTheSameNameTakesOver) {
   EXPECT_EQ(Seen(-0.4F, 0.1F), kGreenPixel);
 }
 
-TEST_F(ModelTest, ABrokenFileIsAContentError) {
+TEST_F(ModelTest, ABrokenFileIsAContentErrorAlsoWhenReadAhead) {
   for (const std::string& file : {
            std::string("glTF"),
            Glb(ReplaceAll(kTriangle, R"("count": 3)", R"("count": 300)")),
@@ -91,6 +91,8 @@ TEST_F(ModelTest, ABrokenFileIsAContentError) {
            Glb(std::string(kTriangle), {.joints = {9}}),
        }) {
     resources.Write("broken.glb", file);
+    EXPECT_THROW(Resources::Load<Model>("broken"), ContentError);
+    Model::ReadAhead("broken");
     EXPECT_THROW(Resources::Load<Model>("broken"), ContentError);
   }
 }
