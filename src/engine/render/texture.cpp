@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <map>
 #include <set>
 #include <stdexcept>
 
 #include "engine/core/screen.h"
+#include "engine/core/workers.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/render/render_texture.h"
 
@@ -19,6 +23,24 @@ int liveCount = 0;
 std::set<Texture*>& Waiting() {
   static auto* const waiting = new std::set<Texture*>;
   return *waiting;
+}
+
+/// The pictures being decoded ahead, by file, until their `Load`.
+std::map<std::string, std::future<std::optional<Image>>, std::less<>> readingAhead;
+
+constexpr std::string_view kPictureFiles[] = {"png", "jpg"};
+
+/// None when the resource is absent, and an empty picture when it is broken.
+std::optional<std::optional<Image>> ReadPicture(const std::string& file) {
+  if (const auto ahead = readingAhead.find(file); ahead != readingAhead.end()) {
+    auto reading = std::move(ahead->second);
+    readingAhead.erase(ahead);
+    // Opened again, so that a level's loading is split into the same frames either way.
+    if (Resources::PathOf(file)) return reading.get();
+  }
+  const auto bytes = Resources::ReadBytes(file);
+  if (!bytes) return std::nullopt;
+  return Image::Decode(*bytes);
 }
 
 TextureOptions LoadOptions(std::string_view name) {
@@ -121,10 +143,10 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
-  for (const std::string_view extension : {"png", "jpg"}) {
-    const auto file = Resources::ReadBytes(fmt::format("{}.{}", name, extension));
-    if (!file) continue;
-    auto image = Image::Decode(*file);
+  for (const std::string_view extension : kPictureFiles) {
+    auto picture = ReadPicture(fmt::format("{}.{}", name, extension));
+    if (!picture) continue;
+    auto& image = *picture;
     if (!image) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
     auto texture = std::make_shared<Texture>(std::move(*image), LoadOptions(name));
     texture->name = name.substr(name.rfind('/') + 1);
@@ -132,6 +154,20 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   }
   if (Resources::PathOf(fmt::format("{}.target.json", name))) return Resources::Load<RenderTexture>(name);
   return nullptr;
+}
+
+void Texture::ReadAhead(std::string_view name) {
+  for (const std::string_view extension : kPictureFiles) {
+    std::string file = fmt::format("{}.{}", name, extension);
+    if (readingAhead.contains(file)) return;
+    const auto path = Resources::PathOf(file);
+    if (!path) continue;
+    readingAhead.emplace(std::move(file), Workers::Run([path = *path]() -> std::optional<Image> {
+                           const auto bytes = Files::Read(path);
+                           return bytes ? Image::Decode(*bytes) : std::nullopt;
+                         }));
+    return;
+  }
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

@@ -34,6 +34,9 @@ class Texture {
   /// The resource NAME.png or NAME.jpg, with mipmaps. NAME.texture.json beside it may set the options.
   /// The name may also be that of a `RenderTexture`.
   static std::shared_ptr<Texture> Load(std::string_view name);
+  /// Begins decoding the picture on a worker, so that its `Load` soon after has little left to do. Each one
+  /// read ahead must be loaded.
+  static void ReadAhead(std::string_view name);
   /// One white pixel.
   static const std::shared_ptr<Texture>& White();
   static int LiveCount();

@@ -73,8 +73,11 @@ TEST_F(AtlasTest, AStreamingFileServesThoseWhoWaitInOrderUnlessItIsUnloadedFirst
 
 TEST_F(AtlasTest, ABrokenOrAbsentAtlasIsLoggedAndNotServed) {
   resources.Write("binaryatlases/torn.png", "no picture");
+  resources.Write("binaryatlases/worn.png", "no picture");
   resources.Write("binaryatlases/mashed.bytes", "no picture");
-  for (const char* name : {"torn", "mashed", "absent"}) {
+  BinaryAtlasLoader::ReadAhead("worn");
+  BinaryAtlasLoader::ReadAhead("absent");
+  for (const char* name : {"torn", "worn", "mashed", "absent"}) {
     const auto material = Load(name);
     RunFrames(2);
     EXPECT_FALSE(material->MainTexture());

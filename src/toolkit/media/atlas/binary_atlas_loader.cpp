@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "framework/deploy/build_checker.h"
 #include "platform/device.h"
@@ -75,6 +76,10 @@ void BinaryAtlasLoader::Join(const AtlasData& wanted, const User& user) {
   } catch (const ContentError& error) {
     Log::Error("BinaryAtlasLoader: Couldn't load atlas {}: {}", atlas->name, error.what());
   }
+}
+
+void BinaryAtlasLoader::ReadAhead(const std::string& name) {
+  if (!GetExistingData(name)) Texture::ReadAhead("binaryatlases/" + name);
 }
 
 std::shared_ptr<BinaryAtlasLoader::AtlasData> BinaryAtlasLoader::GetExistingData(const std::string& name) {

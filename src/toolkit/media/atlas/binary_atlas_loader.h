@@ -26,6 +26,9 @@ class BinaryAtlasLoader {
   static void Load(const std::shared_ptr<Material>& material, const std::string& name, bool permanent,
                    bool readable, AtlasLoadHandler callback = {});
 
+  /// Begins decoding the atlas of a `Load` soon after on a worker, when it is a resource not loaded yet.
+  static void ReadAhead(const std::string& name);
+
   /// These take the whole atlas off all its materials.
   static void UnloadForMaterial(const Material& material);
   static void UnloadForTexture(const Texture& texture);

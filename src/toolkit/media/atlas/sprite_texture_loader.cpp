@@ -13,6 +13,14 @@ bool Lists(const SpriteTextureLoader::Collections& list, const std::shared_ptr<S
   return std::ranges::find(list, entry) != list.end();
 }
 
+/// A level's atlases are decoded on the workers from when it names them, to be there at its start.
+SpriteTextureLoader::Collections ReadingAhead(SpriteTextureLoader::Collections collections) {
+  for (const auto& entry : collections) {
+    if (entry && entry->material) BinaryAtlasLoader::ReadAhead(entry->name);
+  }
+  return collections;
+}
+
 bool AreAllDone() {
   return std::ranges::all_of(Scene::FindAll<SpriteTextureLoader>(), &SpriteTextureLoader::isDoneLoading);
 }
@@ -20,8 +28,13 @@ bool AreAllDone() {
 }  // namespace
 
 void SpriteTextureLoader::Describe(Type<SpriteTextureLoader>& type) {
-  type.Field("collectionsToLoad", &SpriteTextureLoader::collectionsToLoad)
-      .Field("permanentCollections", &SpriteTextureLoader::permanentCollections)
+  using Self = SpriteTextureLoader;
+  type.Property(
+          "collectionsToLoad", [](const Self& self) { return self.collectionsToLoad; },
+          [](Self& self, Collections value) { self.collectionsToLoad = ReadingAhead(std::move(value)); })
+      .Property(
+          "permanentCollections", [](const Self& self) { return self.permanentCollections; },
+          [](Self& self, Collections value) { self.permanentCollections = ReadingAhead(std::move(value)); })
       .Field("readableCollections", &SpriteTextureLoader::readableCollections);
 }
 
