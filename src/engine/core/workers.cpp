@@ -1,5 +1,7 @@
 #include "engine/core/workers.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -59,8 +61,16 @@ class Pool {
 };
 
 Pool& ThePool() {
-  static Pool pool;
-  return pool;
+  // A forked process has none of its parent's threads, and starts a pool of its own. The parent's is left
+  // untouched, for one of its threads may have held its lock.
+  static pid_t owner = 0;
+  static std::unique_ptr<Pool> pool;
+  if (owner != getpid()) {
+    [[maybe_unused]] Pool* parents = pool.release();
+    pool = std::make_unique<Pool>();
+    owner = getpid();
+  }
+  return *pool;
 }
 
 /// Shared with the workers, which may come to it after the caller has gone.

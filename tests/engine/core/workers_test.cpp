@@ -1,8 +1,11 @@
 #include "engine/core/workers.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <latch>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +33,18 @@ TEST(WorkersTest, EachPieceRunsOnceEvenWhileEveryWorkerIsBusy) {
   // And with the workers free, they share the pieces.
   Workers::ForEach(int(runs.size()), [&](int piece) { ++runs[piece]; });
   for (const auto& count : runs) EXPECT_EQ(count, 2);
+}
+
+TEST(WorkersTest, AForkedProcessHasWorkersOfItsOwn) {
+  EXPECT_EQ(Workers::Run([] { return 1; }).get(), 1);
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(10);  // rather than wait for ever on workers that were not forked
+    std::_Exit(Workers::Run([] { return 2; }).get() == 2 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
