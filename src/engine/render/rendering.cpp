@@ -8,6 +8,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
@@ -94,15 +96,28 @@ void Rendering::Uncover() {
 }
 
 void Rendering::Present(const Rect& windowArea) {
+  // Drawn, not blitted: a software GPU builds its blitting code afresh in every process, which held up the
+  // first picture by 60 ms, while the code of a shader is kept from run to run. At the frame's own size each
+  // pixel is read at its centre, so the copy is exact.
+  static const Material copy = [] {
+    Material material("shader/unlit");
+    material.depthTest = material.depthWrite = false;
+    material.cull = CullMode::None;
+    return material;
+  }();
+  static Mesh quad = [] {
+    Mesh mesh;
+    mesh.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return mesh;
+  }();
+
   Gpu::Prepare();
-  RenderTexture& frame = ScreenTarget::Current();
-  frame.BindForReading();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearTo(kSideBarColor);
   const glm::ivec2 from = glm::round(windowArea.Min());
-  const glm::ivec2 to = from + glm::ivec2(glm::round(windowArea.Size()));
-  glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
-                    Vec2(to - from) == frame.Size() ? GL_NEAREST : GL_LINEAR);
+  const glm::ivec2 size = glm::round(windowArea.Size());
+  glViewport(from.x, from.y, size.x, size.y);
+  copy.Draw({.mesh = &quad, .texture = &ScreenTarget::Current()});
 }
 
 void Rendering::Finish() { glFinish(); }
