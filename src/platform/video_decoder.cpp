@@ -162,7 +162,7 @@ bool VideoDecoder::AdvanceTo(double seconds) {
   return changed;
 }
 
-Image VideoDecoder::Picture() const {
+void VideoDecoder::Picture(Image& picture) const {
   th_ycbcr_buffer planes;
   th_decode_ycbcr_out(state->decoder, planes);
   const th_info& info = state->info;
@@ -170,7 +170,8 @@ Image VideoDecoder::Picture() const {
   const int width = static_cast<int>(info.pic_width), height = static_cast<int>(info.pic_height);
   const int shiftX = planes[1].width < planes[0].width, shiftY = planes[1].height < planes[0].height;
 
-  Image picture(width, height);
+  if (picture.Width() != width || picture.Height() != height || picture.Format() != PixelFormat::Rgba)
+    picture = Image(width, height);
   for (int y = top; y < top + height; ++y) {
     const unsigned char* luma = planes[0].data + y * planes[0].stride;
     const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
@@ -179,5 +180,4 @@ Image VideoDecoder::Picture() const {
     for (int x = left; x < left + width; ++x, pixel += 4)
       ToRgba(luma[x], blue[x >> shiftX], red[x >> shiftX], pixel);
   }
-  return picture;
 }

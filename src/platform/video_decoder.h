@@ -19,8 +19,8 @@ class VideoDecoder {
 
   /// Goes on to the picture that shows at `seconds`. False when that is the present one.
   bool AdvanceTo(double seconds);
-  /// The present picture, in RGBA.
-  Image Picture() const;
+  /// Writes the present picture into `picture` in RGBA, reusing its memory when it has the size already.
+  void Picture(Image& picture) const;
 
  private:
   struct State;

@@ -71,10 +71,13 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::Draw(Overlay& overlay, const UiFrame& frame, Color tint) {
   if (std::exchange(textureIsStale, false)) {
+    // Each picture is decoded into the memory of the one before, which the texture keeps.
+    Image picture = texture ? std::move(texture->Pixels()) : Image();
+    decoder->Picture(picture);
     if (texture) {
-      texture->SetImage(decoder->Picture());
+      texture->SetImage(std::move(picture));
     } else {
-      texture = std::make_unique<Texture>(decoder->Picture());
+      texture = std::make_unique<Texture>(std::move(picture), TextureOptions{.readable = true});
     }
   }
   if (!texture) return;

@@ -28,9 +28,10 @@ TEST_F(VideoTest, PicturesComeByTheirTimestampsAndRightWayUp) {
                                                   {1.01, {0, 1, 0}, {0, 1, 0}},
                                                   {1.99, {0, 1, 0}, {0, 1, 0}},
                                                   {9, {0, 0, 1}, {0, 0, 1}}};
+  Image picture;  // each picture is written over the one before
   for (const auto& [time, top, bottom] : cases) {
     decoder.AdvanceTo(time);
-    const Image picture = decoder.Picture();
+    decoder.Picture(picture);
     ASSERT_EQ(Vec2(picture.Width(), picture.Height()), Vec2(36, 20));
     EXPECT_THAT(ColorAt(picture, 17), IsNear(top, 0.05F)) << time;
     EXPECT_THAT(ColorAt(picture, 2), IsNear(bottom, 0.05F)) << time;
