@@ -1,6 +1,5 @@
 #include "engine/io/http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/io/curl_library.h"
 
 /// What a request shares with the network thread, which alone touches `reply` until it sets `done`.
 struct HttpRequest::Transfer {
@@ -56,32 +57,32 @@ int NoteLength(void* context, curl_off_t announced, curl_off_t, curl_off_t, curl
 /// A transfer that is under way.
 class Connection {
  public:
-  Connection(CURLM* multi, CURL* easy, std::shared_ptr<Transfer> started)
-      : multi(multi), easy(easy), transfer(std::move(started)) {
+  Connection(const CurlLibrary& curl, CURLM* multi, CURL* easy, std::shared_ptr<Transfer> started)
+      : curl(curl), multi(multi), easy(easy), transfer(std::move(started)) {
     // A NUL would silently cut the address short.
     if (transfer->url.find('\0') == std::string::npos) {
-      curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
+      curl.easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "none");  // or any text would pass for a host name
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long{HttpRequest::kMaxRedirects});
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, long{HttpRequest::kMaxBytes});
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never wait for an abandoned name lookup
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, NoteLength);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_multi_add_handle(multi, easy);
+    curl.easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "none");  // or any text would pass for a host name
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, long{HttpRequest::kMaxRedirects});
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE, long{HttpRequest::kMaxBytes});
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never wait for an abandoned name lookup
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, NoteLength);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.multi_add_handle(multi, easy);
   }
 
   ~Connection() {
     if (!transfer->done) --underWay;
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
   }
 
   Connection(const Connection&) = delete;
@@ -92,14 +93,14 @@ class Connection {
   void Finish(CURLcode result) {
     long status = 0;
     const char* finalUrl = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &finalUrl);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &finalUrl);
 
     Transfer::Reply& reply = transfer->reply;
     reply.status = static_cast<int>(status);
     reply.finalUrl = finalUrl ? finalUrl : transfer->url;
     if (result != CURLE_OK) {
-      reply.error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+      reply.error = curl.easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
       reply.bytes.clear();
       reply.bytes.shrink_to_fit();  // an endless body leaves its 16 MiB of room behind
     } else if (status >= 400) {
@@ -110,6 +111,7 @@ class Connection {
   }
 
  private:
+  const CurlLibrary& curl;
   CURLM* multi;
   CURL* easy;
   std::shared_ptr<Transfer> transfer;
@@ -118,50 +120,50 @@ class Connection {
 /// The thread that runs every transfer.
 class Network {
  public:
-  static Network& Instance() {
-    static Network network;
+  static Network& Instance(const CurlLibrary& curl) {
+    static Network network(curl);
     return network;
   }
 
   void Start(std::shared_ptr<Transfer> transfer) {
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(transfer));
-    curl_multi_wakeup(multi);
+    curl.multi_wakeup(multi);
   }
 
  private:
   // Also how soon the socket of an abandoned transfer is closed.
   static constexpr int kLongestSleepMs = 100;
 
-  Network() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+  explicit Network(const CurlLibrary& curl) : curl(curl) {
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl.multi_init();
     thread = std::thread(&Network::Run, this);
   }
 
   ~Network() {
     stopping = true;
-    curl_multi_wakeup(multi);
+    curl.multi_wakeup(multi);
     thread.join();
     connections.clear();
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl.multi_cleanup(multi);
+    curl.global_cleanup();
   }
 
   void Run() {
     while (!stopping) {
       for (auto& transfer : TakeWaiting()) {
-        CURL* easy = curl_easy_init();
-        connections.try_emplace(easy, multi, easy, std::move(transfer));
+        CURL* easy = curl.easy_init();
+        connections.try_emplace(easy, curl, multi, easy, std::move(transfer));
       }
       std::erase_if(connections, [](const auto& entry) { return entry.second.IsOver(); });
 
       int count = 0;
-      curl_multi_perform(multi, &count);
-      while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+      curl.multi_perform(multi, &count);
+      while (const CURLMsg* message = curl.multi_info_read(multi, &count)) {
         connections.at(message->easy_handle).Finish(message->data.result);
       }
-      curl_multi_poll(multi, nullptr, 0, connections.empty() ? INT_MAX : kLongestSleepMs, nullptr);
+      curl.multi_poll(multi, nullptr, 0, connections.empty() ? INT_MAX : kLongestSleepMs, nullptr);
     }
   }
 
@@ -170,6 +172,7 @@ class Network {
     return std::exchange(waiting, {});
   }
 
+  const CurlLibrary& curl;
   CURLM* multi = nullptr;
   std::map<CURL*, Connection> connections;
   std::mutex mutex;  // guards `waiting`
@@ -182,8 +185,14 @@ class Network {
 
 HttpRequest::HttpRequest(std::string url) : transfer(std::make_shared<Transfer>()) {
   transfer->url = std::move(url);
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) {
+    transfer->reply.error = "the network library libcurl.so.4 cannot be opened";
+    transfer->done = true;
+    return;
+  }
   ++underWay;
-  Network::Instance().Start(transfer);
+  Network::Instance(*curl).Start(transfer);
 }
 
 HttpRequest::~HttpRequest() { transfer->abandoned = true; }

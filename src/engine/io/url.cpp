@@ -1,11 +1,12 @@
 #include "engine/io/url.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <charconv>
 #include <memory>
 #include <optional>
+
+#include "engine/io/curl_library.h"
 
 namespace {
 
@@ -47,13 +48,15 @@ std::string Url::Unescape(std::string_view text) {
 }
 
 std::string Url::Resolve(std::string_view base, std::string_view reference) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) return "";
+  const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> url(curl->url(), curl->url_cleanup);
   for (const std::string_view part : {base, reference}) {
     const std::string escaped = Escape(part, "%:/?#[]@!$&'()*+,;=");
-    if (curl_url_set(url.get(), CURLUPART_URL, escaped.c_str(), 0) != CURLUE_OK) return "";
+    if (curl->url_set(url.get(), CURLUPART_URL, escaped.c_str(), 0) != CURLUE_OK) return "";
   }
   char* text = nullptr;
-  curl_url_get(url.get(), CURLUPART_URL, &text, 0);
-  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+  curl->url_get(url.get(), CURLUPART_URL, &text, 0);
+  const std::unique_ptr<char, decltype(curl->free)> owned(text, curl->free);
   return text ? text : "";
 }
