@@ -38,3 +38,7 @@ Image RasterizeText(std::string_view text, const TextStyle& style);
 
 /// The size of the image that `RasterizeText` would give.
 Vec2 MeasureText(std::string_view text, const TextStyle& style);
+
+/// Finds the fonts the first time it is called, which takes about 10 ms. Text components call it when they
+/// are made, so that this falls in their level's loading rather than in the frame that first shows a text.
+void PrepareText();

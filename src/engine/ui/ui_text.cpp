@@ -18,7 +18,7 @@ void UiText::Describe(Type<UiText>& type) {
       .Field("fitHeight", &UiText::fitHeight);
 }
 
-UiText::UiText() : UiGraphic(false) {}
+UiText::UiText() : UiGraphic(false) { PrepareText(); }
 
 UiText::~UiText() = default;
 
