@@ -94,7 +94,6 @@ double SecondsSinceStart() {
 GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window(Open(size, fullscreen)) {
   Rendering::SetContextSource([] {});  // the window's own is current already
   SDL_GL_SetSwapInterval(1);
-  SetIcon(window.Get());
   OpenAccelerometer();
   FitGameArea();
 }
@@ -115,8 +114,10 @@ void GameWindow::Run(Engine& engine) {
     engine.RunFrame(seconds, Engine::Drawing::Draw);
     Rendering::Present(area);
     SDL_GL_SwapWindow(window.Get());
-    if (std::exchange(firstPicture, false))
+    if (std::exchange(firstPicture, false)) {
       Log::Info("The first picture came {:.2f} s after the start", SecondsSinceStart());
+      SetIcon(window.Get());  // no one sees it before there is a picture
+    }
   }
 }
 
