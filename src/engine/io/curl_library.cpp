@@ -18,24 +18,24 @@ std::optional<CurlLibrary> Open() {
   void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
   if (!library) return std::nullopt;
   CurlLibrary curl{};
-  const bool found = Find(library, "curl_global_init", curl.global_init) &&
-                     Find(library, "curl_global_cleanup", curl.global_cleanup) &&
-                     Find(library, "curl_free", curl.free) && Find(library, "curl_easy_init", curl.easy_init) &&
-                     Find(library, "curl_easy_setopt", curl.easy_setopt) &&
-                     Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-                     Find(library, "curl_easy_strerror", curl.easy_strerror) &&
-                     Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-                     Find(library, "curl_multi_init", curl.multi_init) &&
-                     Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-                     Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-                     Find(library, "curl_multi_perform", curl.multi_perform) &&
-                     Find(library, "curl_multi_info_read", curl.multi_info_read) &&
-                     Find(library, "curl_multi_poll", curl.multi_poll) &&
-                     Find(library, "curl_multi_wakeup", curl.multi_wakeup) &&
-                     Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-                     Find(library, "curl_url", curl.url) && Find(library, "curl_url_set", curl.url_set) &&
-                     Find(library, "curl_url_get", curl.url_get) &&
-                     Find(library, "curl_url_cleanup", curl.url_cleanup);
+  const bool found =
+      Find(library, "curl_global_init", curl.global_init) &&
+      Find(library, "curl_global_cleanup", curl.global_cleanup) && Find(library, "curl_free", curl.free) &&
+      Find(library, "curl_easy_init", curl.easy_init) &&
+      Find(library, "curl_easy_setopt", curl.easy_setopt) &&
+      Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+      Find(library, "curl_easy_strerror", curl.easy_strerror) &&
+      Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+      Find(library, "curl_multi_init", curl.multi_init) &&
+      Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+      Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+      Find(library, "curl_multi_perform", curl.multi_perform) &&
+      Find(library, "curl_multi_info_read", curl.multi_info_read) &&
+      Find(library, "curl_multi_poll", curl.multi_poll) &&
+      Find(library, "curl_multi_wakeup", curl.multi_wakeup) &&
+      Find(library, "curl_multi_cleanup", curl.multi_cleanup) && Find(library, "curl_url", curl.url) &&
+      Find(library, "curl_url_set", curl.url_set) && Find(library, "curl_url_get", curl.url_get) &&
+      Find(library, "curl_url_cleanup", curl.url_cleanup);
   if (!found) return std::nullopt;
   return curl;
 }

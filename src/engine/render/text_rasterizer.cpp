@@ -126,9 +126,7 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style) {
   return text.empty() ? Vec2(0) : Vec2(TextBlock(text, style).ImageSize());
 }
 
-void PrepareText() {
-  [[maybe_unused]] static const Vec2 measured = MeasureText("a", TextStyle{});
-}
+void PrepareText() { [[maybe_unused]] static const Vec2 measured = MeasureText("a", TextStyle{}); }
 
 #ifdef __SANITIZE_THREAD__
 // Pango looks fonts up on threads of its own, under GLib's locks, which the sanitizer cannot see. The
