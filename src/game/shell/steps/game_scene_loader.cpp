@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "engine/io/resources.h"
+#include "engine/render/model.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/steps/scene_step_manager.h"
 #include "toolkit/interaction/touch/input_detector.h"
@@ -21,6 +25,10 @@ void GameSceneLoader::LoadParentsPage(bool isLandscape) {
 void GameSceneLoader::Start() {
   CustomLoader::OnLoadSequenceComplete.Subscribe(this, OnLoadSequenceComplete);
   CustomLoader::OnLoadAnimationOutComplete.Subscribe(this, OnLoadAnimationOutComplete);
+  // The loader's own picture and curtain, read now on the workers, are ready for the first level change,
+  // whose curtain would otherwise stall for a frame while they are read.
+  if (!Resources::IsLoaded<SpriteCollection>("sprites/loader")) Texture::ReadAhead("texture/sprites/loader");
+  if (!Resources::IsLoaded<Model>("model/ui/curtain")) Model::ReadAhead("model/ui/curtain");
 }
 
 void GameSceneLoader::Load(SceneType sceneType, std::string level) {
