@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <latch>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,6 +38,8 @@ TEST(WorkersTest, EachPieceRunsOnceEvenWhileEveryWorkerIsBusy) {
 
 TEST(WorkersTest, AForkedProcessHasWorkersOfItsOwn) {
   EXPECT_EQ(Workers::Run([] { return 1; }).get(), 1);
+  // Lets the worker put its task away first: the sanitizers' allocator is not safe to fork in the middle of.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const pid_t child = fork();
   if (child == 0) {
     alarm(10);  // rather than wait for ever on workers that were not forked
