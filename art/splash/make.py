@@ -163,7 +163,10 @@ def save_video(resource, lettering):
 def main():
     for lettering in (english, chinese):
         view = (-LOGO_SIDE / 2, -LOGO_SIDE / 2, LOGO_SIDE, LOGO_SIDE)
-        save_texture(f"texture/splash/logo_{lettering.__name__}", draw(scene(SETTLED, lettering), LOGO_SIDE, view=view))
+        logo = f"texture/splash/logo_{lettering.__name__}"
+        save_texture(logo, draw(scene(SETTLED, lettering), LOGO_SIDE, view=view))
+        # Shown only when the video cannot play: decoded then, rather than before the first picture.
+        resource_path(logo, ".texture.json").write_text('{"decodeWhenDrawn": true}\n')
         save_video(f"video/splash_{lettering.__name__}", lettering)
 
 

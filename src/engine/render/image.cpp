@@ -93,10 +93,15 @@ Image::Image(int width, int height, PixelFormat format, Color32 fill)
   if (fill != Color32{}) Fill(fill);
 }
 
+std::optional<std::pair<int, int>> Image::DeclaredSize(std::string_view file, int maxSide) {
+  const auto size = PngSize(file) ? PngSize(file) : JpegSize(file);
+  if (!size || std::max(size->width, size->height) > uint32_t(maxSide)) return {};
+  return std::pair(int(size->width), int(size->height));
+}
+
 std::optional<Image> Image::Decode(std::string_view file, int maxSide) {
   const auto pngSize = PngSize(file);
-  const auto size = pngSize ? pngSize : JpegSize(file);
-  if (!size || std::max(size->width, size->height) > uint32_t(maxSide)) return {};
+  if (!DeclaredSize(file, maxSide)) return {};
   // The decoders set themselves up on first use, which is safe on one thread at a time only.
   [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 

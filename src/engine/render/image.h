@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -43,6 +44,9 @@ class Image {
   /// the size is checked before anything is allocated, so untrusted files are safe to pass. Any thread may
   /// decode.
   static std::optional<Image> Decode(std::string_view file, int maxSide = kMaxSide);
+  /// The width and height that a PNG or JPEG file declares, read from its header alone; none when it
+  /// declares none or a side over `maxSide`.
+  static std::optional<std::pair<int, int>> DeclaredSize(std::string_view file, int maxSide = kMaxSide);
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality = 90) const;
 

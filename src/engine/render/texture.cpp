@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/workers.h"
 #include "engine/io/files.h"
@@ -47,9 +48,13 @@ TextureOptions LoadOptions(std::string_view name) {
   const auto file = Resources::ReadData(fmt::format("{}.texture.json", name));
   if (!file) return {.mipmaps = true};
   const Data data = file->Root();
-  data.AllowOnly({"wrap", "filter", "mipmaps", "readable", "screenHeight"});
-  return {data.Get("wrap", TextureWrap::Clamp), data.Get("filter", TextureFilter::Linear),
-          data.Get("mipmaps", true), data.Get("readable", false), data.Get("screenHeight", 0)};
+  data.AllowOnly({"wrap", "filter", "mipmaps", "readable", "screenHeight", "decodeWhenDrawn"});
+  return {data.Get("wrap", TextureWrap::Clamp),
+          data.Get("filter", TextureFilter::Linear),
+          data.Get("mipmaps", true),
+          data.Get("readable", false),
+          data.Get("screenHeight", 0),
+          data.Get("decodeWhenDrawn", false)};
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -143,12 +148,27 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+  const TextureOptions options = LoadOptions(name);
+  if (options.decodeWhenDrawn && !options.readable) {
+    for (const std::string_view extension : kPictureFiles) {
+      auto file = Resources::ReadBytes(fmt::format("{}.{}", name, extension));
+      if (!file) continue;
+      const auto size = Image::DeclaredSize(*file);
+      if (!size) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
+      auto texture = std::shared_ptr<Texture>(new Texture(size->first, size->second));
+      texture->options = options;
+      texture->levelsLeftOut = LevelsLeftOut(options);
+      texture->undecoded = std::move(*file);
+      texture->name = name.substr(name.rfind('/') + 1);
+      return texture;
+    }
+  }
   for (const std::string_view extension : kPictureFiles) {
     auto picture = ReadPicture(fmt::format("{}.{}", name, extension));
     if (!picture) continue;
     auto& image = *picture;
     if (!image) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
-    auto texture = std::make_shared<Texture>(std::move(*image), LoadOptions(name));
+    auto texture = std::make_shared<Texture>(std::move(*image), options);
     texture->name = name.substr(name.rfind('/') + 1);
     return texture;
   }
@@ -228,9 +248,21 @@ void Texture::Bind(int unit, TextureWrap wrap) {
 }
 
 void Texture::SendPixels() {
+  if (!undecoded.empty()) Decode();
   if (!storage) Allocate();
   if (!IsEmpty(pending)) Upload();
   Waiting().erase(this);
+}
+
+void Texture::Decode() {
+  auto image = Image::Decode(std::exchange(undecoded, {}));
+  if (!image || image->Width() != width || image->Height() != height) {
+    // Its header was sound when it was loaded: it stays clear.
+    Log::Error("The picture \"{}\" cannot be decoded", name);
+    image = Image(width, height);
+  }
+  pixels = std::move(*image);
+  pending = {0, 0, width, height};
 }
 
 void Texture::Allocate() {

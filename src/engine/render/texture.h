@@ -21,6 +21,9 @@ struct TextureOptions {
   /// drawn for one. With mipmaps, a screen half as tall or less never samples the finest level, so the
   /// GPU is given only the levels it does.
   int screenHeight = 0;
+  /// Keeps the file, and decodes it when the picture is first drawn: for one that is seldom shown, such as
+  /// a fallback, whose decoding would hold up the frame in which it is loaded.
+  bool decodeWhenDrawn = false;
 };
 
 /// A picture to draw with. It goes to the GPU before the next frame is drawn, so making one needs no GL
@@ -76,6 +79,7 @@ class Texture {
 
  private:
   void SendPixels();
+  void Decode();
   void Allocate();
   void Upload();
   void SetSampling(TextureWrap wrap);
@@ -90,6 +94,8 @@ class Texture {
   std::optional<PixelFormat> storage;
   /// The finest mipmap levels, which this screen would not sample, that the GPU is not given.
   int levelsLeftOut = 0;
+  /// The file of a picture decoded when it is first drawn, until then.
+  std::string undecoded;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };

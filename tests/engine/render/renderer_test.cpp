@@ -146,6 +146,28 @@ TEST_F(RendererTest, APictureDrawnForATallerScreenKeepsOnlyTheLevelsThisOneSampl
   }
 }
 
+TEST_F(RendererTest, APictureDecodedWhenDrawnKeepsItsSizeAndShowsFromItsFirstDraw) {
+  constexpr auto kOptions = R"({"filter": "Nearest", "mipmaps": false, "decodeWhenDrawn": true})";
+  resources.Write("late.png", FourColors().EncodePng());
+  resources.Write("late.texture.json", kOptions);
+  std::string cut = FourColors().EncodePng();
+  cut.resize(40);  // the header whole, the pixels gone
+  resources.Write("cut.png", cut);
+  resources.Write("cut.texture.json", kOptions);
+
+  const auto late = Texture::Load("late");
+  EXPECT_EQ(late->Size(), Vec2(2));
+  Material& material = PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial();
+  material.SetMainTexture(late);
+  EXPECT_EQ(Seen(-0.25F, -0.25F), kRedPixel);
+  EXPECT_EQ(Seen(0.25F, 0.25F), kWhitePixel);
+
+  const auto broken = Texture::Load("cut");
+  EXPECT_EQ(broken->Size(), Vec2(2)) << "only its header is read when it is loaded";
+  material.SetMainTexture(broken);
+  EXPECT_EQ(Seen(0.25F, 0.25F), kBlackPixel) << "what cannot be decoded is drawn clear";
+}
+
 TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
   Image image(2, 1);
   image.SetPixel(0, 0, kWhitePixel);
