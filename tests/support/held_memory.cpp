@@ -1,20 +1,17 @@
 #include "support/held_memory.h"
 
-#include <unistd.h>
-
-#include <fstream>
-
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer's own, which this compiler ships no header for.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
 #endif
 
 std::size_t HeldBytes() {
 #ifdef __SANITIZE_ADDRESS__
   return __sanitizer_get_current_allocated_bytes();
 #else
-  std::size_t pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const struct mallinfo2 heaps = mallinfo2();  // summed over every thread's heap
+  return heaps.uordblks + heaps.hblkhd;
 #endif
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
-/// What the process holds now: its resident memory, or under the address sanitizer, whose quarantine keeps
-/// freed memory resident on purpose, what its allocator has handed out.
+/// What the process's allocator has handed out and not had back, memory mapped blocks included. Not its
+/// resident size, which also counts what each thread's heap keeps for reuse, and so grows as the workers'
+/// heaps settle; and under the address sanitizer, freed memory is kept resident on purpose.
 std::size_t HeldBytes();
