@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -52,6 +53,9 @@ std::optional<std::string> Files::Read(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
   if (!file.IsOpen()) return std::nullopt;
   std::string bytes;
+  // One block of the right size: grown by doubling, a large file leaves a trail of freed blocks behind.
+  if (struct stat status{}; fstat(file.number, &status) == 0 && status.st_size > 0)
+    bytes.reserve(status.st_size);
   std::array<char, 1 << 16> chunk;
   while (const ssize_t count = read(file.number, chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;

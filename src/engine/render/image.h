@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/mapped_allocator.h"
 
 /// A colour as four bytes, with straight (not premultiplied) alpha.
 struct Color32 {
@@ -71,5 +72,5 @@ class Image {
   int width = 0;
   int height = 0;
   PixelFormat format = PixelFormat::Rgba;
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t, MappedAllocator<uint8_t>> bytes;
 };
