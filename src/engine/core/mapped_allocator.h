@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -21,7 +22,8 @@ class MappedAllocator {
 
   T* allocate(std::size_t count) {
     if (!IsMapped(count)) return std::allocator<T>().allocate(count);
-    void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* pages =
+        mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) throw std::bad_alloc();
     return static_cast<T*>(pages);
   }
@@ -37,13 +39,12 @@ class MappedAllocator {
   friend bool operator==(MappedAllocator, MappedAllocator) { return true; }
 
  private:
-  static bool IsMapped(std::size_t count) {
-#ifdef __SANITIZE_ADDRESS__
-    return false;  // the sanitizer watches only what the heap hands out
-#else
-    return count * sizeof(T) >= kMappedBytes;
-#endif
-  }
+  static bool IsMapped(std::size_t count) { return count * sizeof(T) >= kMappedBytes; }
 
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer watches only what the heap hands out.
+  static constexpr std::size_t kMappedBytes = SIZE_MAX;
+#else
   static constexpr std::size_t kMappedBytes = 256 << 10;
+#endif
 };
