@@ -5,6 +5,8 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
+
+#include "engine/core/mapped_allocator.h"
 #endif
 
 std::size_t HeldBytes() {
@@ -12,6 +14,6 @@ std::size_t HeldBytes() {
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 heaps = mallinfo2();  // summed over every thread's heap
-  return heaps.uordblks + heaps.hblkhd;
+  return heaps.uordblks + heaps.hblkhd + MappedBlocks::BytesHeld();
 #endif
 }

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-/// What the process's allocator has handed out and not had back, memory mapped blocks included. Not its
-/// resident size, which also counts what each thread's heap keeps for reuse, and so grows as the workers'
-/// heaps settle; and under the address sanitizer, freed memory is kept resident on purpose.
+/// What the process's allocator has handed out and not had back, its memory mapped blocks and those of
+/// `MappedBlocks` included. Not the resident size, which also counts what each thread's heap keeps for
+/// reuse, and so grows as the workers' heaps settle; and under the address sanitizer, freed memory is kept
+/// resident on purpose.
 std::size_t HeldBytes();

@@ -89,8 +89,18 @@ Color32 Color32::Unpremultiplied() const {
 }
 
 Image::Image(int width, int height, PixelFormat format, Color32 fill)
-    : width(std::max(width, 0)), height(std::max(height, 0)), format(format), bytes(Offset(0, this->height)) {
+    : Image(width, height, format, MappedAllocator<uint8_t>()) {
   if (fill != Color32{}) Fill(fill);
+}
+
+Image::Image(int width, int height, PixelFormat format, MappedAllocator<uint8_t> storage)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      format(format),
+      bytes(Offset(0, this->height), storage) {}
+
+Image::Image(const Image& other) : Image(other.width, other.height, other.format) {
+  std::memcpy(bytes.data(), other.bytes.data(), bytes.size());
 }
 
 std::optional<std::pair<int, int>> Image::DeclaredSize(std::string_view file, int maxSide) {
@@ -112,7 +122,9 @@ std::optional<Image> Image::Decode(std::string_view file, int maxSide) {
   if (!decoded) return {};
 
   const bool hasAlpha = decoded->format->Amask || decoded->format->palette || SDL_HasColorKey(decoded.get());
-  Image image(decoded->w, decoded->h, hasAlpha ? PixelFormat::Rgba : PixelFormat::Rgb);
+  // Most are decoded on a worker, and freed on the main thread once they are on the GPU.
+  Image image(decoded->w, decoded->h, hasAlpha ? PixelFormat::Rgba : PixelFormat::Rgb,
+              MappedAllocator<uint8_t>(true));
   const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SurfaceFormat(image.format), 0),
                           SDL_FreeSurface);
   if (!converted) return {};

@@ -40,6 +40,12 @@ class Image {
 
   Image() = default;
   Image(int width, int height, PixelFormat format = PixelFormat::Rgba, Color32 fill = {});
+  // A copy takes one block copy: a vector with an allocator of its own would copy byte by byte.
+  Image(const Image& other);
+  Image& operator=(const Image& other) { return *this = Image(other); }
+  Image(Image&&) = default;
+  Image& operator=(Image&&) = default;
+  ~Image() = default;
 
   /// Decodes a PNG or JPEG file. Empty when it is neither, is broken, or declares a side over `maxSide`;
   /// the size is checked before anything is allocated, so untrusted files are safe to pass. Any thread may
@@ -67,6 +73,7 @@ class Image {
   Image Converted(PixelFormat newFormat) const;
 
  private:
+  Image(int width, int height, PixelFormat format, MappedAllocator<uint8_t> storage);
   size_t Offset(int x, int y) const { return (size_t(y) * width + x) * size_t(format); }
 
   int width = 0;
