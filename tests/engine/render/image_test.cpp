@@ -13,6 +13,29 @@ TEST(Image, PngKeepsEveryPixelAndTheFormat) {
   }
 }
 
+TEST(Image, ADecodedPictureGivesItsPagesBackAndItsCopiesAreItsOwn) {
+  Image large(512, 512);  // a megabyte, well over what is mapped
+  large.SetPixel(511, 511, kRedPixel);
+  const std::string file = large.EncodePng();
+  const std::size_t before = MappedBlocks::BytesHeld();
+  {
+    auto decoded = Image::Decode(file);
+    ASSERT_TRUE(decoded);
+#ifndef __SANITIZE_ADDRESS__  // whose build takes every block from the heap, to watch it
+    EXPECT_EQ(MappedBlocks::BytesHeld(), before + decoded->Bytes().size());
+#endif
+    Image copy = *decoded;
+    copy.SetPixel(511, 511, kBluePixel);
+    EXPECT_EQ(decoded->Pixel(511, 511), kRedPixel);
+    EXPECT_EQ(copy.Pixel(511, 511), kBluePixel);
+    copy = *decoded;
+    EXPECT_TRUE(std::ranges::equal(copy.Bytes(), large.Bytes()));
+    const Image moved = std::move(*decoded);
+    EXPECT_EQ(moved.Pixel(511, 511), kRedPixel);
+  }
+  EXPECT_EQ(MappedBlocks::BytesHeld(), before);
+}
+
 TEST(Image, RowsRunFromTheBottom) {
   // One column, written by another program: red above blue.
   constexpr char kFile[] =
