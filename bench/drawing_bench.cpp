@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/render/edge_smoother.h"
+#include "engine/render/image.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/level_builder.h"
 #include "engine/scene/scene.h"
@@ -44,5 +46,25 @@ void DrawShop(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawShop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(200);
+
+/// Smoothing the edges of a finished frame of the shop, as a software rasteriser's every frame is.
+void SmoothShop(benchmark::State& state) {
+  const TemporaryFolder data;
+  Engine engine({Folders::Assets(), "", data.Path()});
+  GlWindow::DrawOffscreen();
+  LevelBuilder builder("shop", DataFile::Parse(kShop));
+  builder.Build();
+  builder.Admit(nullptr);
+  for (int frame = 0; frame < 10; ++frame) engine.RunFrame(1.F / 60, Engine::Drawing::Draw);
+  const Image frame = Rendering::Capture().Converted(PixelFormat::Rgba);
+
+  EdgeSmoother smoother;
+  for ([[maybe_unused]] auto _ : state) {
+    Image image = frame;
+    smoother.Smooth(image);
+    benchmark::DoNotOptimize(image.Bytes().data());
+  }
+}
+BENCHMARK(SmoothShop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(200);
 
 }  // namespace

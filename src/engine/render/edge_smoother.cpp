@@ -76,17 +76,20 @@ void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const 
 void EdgeSmoother::FindEdges(int across) {
   Workers::ForEach((height + kBandSize - 1) / kBandSize, [&](int band) {
     const Band rows = RowBand(band);
+    // A store through `edge` could change a member, as far as the compiler knows, so none is read in the
+    // loop.
+    const int columns = width;
     // The border has no edges.
     for (int row = std::max(rows.first, 1); row < std::min(rows.end, height - 1); ++row) {
-      const uint8_t* here = brightness.data() + row * width;
+      const uint8_t* here = brightness.data() + row * columns;
       const uint8_t* beyond = here + across;
-      int8_t* edge = edges.data() + row * width;
-      for (int i = 0; i < width; ++i) {
+      int8_t* edge = edges.data() + row * columns;
+      for (int i = 0; i < columns; ++i) {
         const uint8_t brighter = std::max(here[i], beyond[i]);
         edge[i] =
             int8_t((uint8_t(brighter - here[i]) >= kContrast) - (uint8_t(brighter - beyond[i]) >= kContrast));
       }
-      edge[0] = edge[width - 1] = 0;
+      edge[0] = edge[columns - 1] = 0;
     }
   });
   std::fill_n(edges.data(), width, 0);
