@@ -76,8 +76,7 @@ void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const 
 void EdgeSmoother::FindEdges(int across) {
   Workers::ForEach((height + kBandSize - 1) / kBandSize, [&](int band) {
     const Band rows = RowBand(band);
-    // A store through `edge` could change a member, as far as the compiler knows, so none is read in the
-    // loop.
+    // A store through `edge` might change a member, for all the compiler knows, so the loop reads none.
     const int columns = width;
     // The border has no edges.
     for (int row = std::max(rows.first, 1); row < std::min(rows.end, height - 1); ++row) {
