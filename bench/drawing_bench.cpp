@@ -30,6 +30,7 @@ constexpr std::string_view kShop = R"({"objects": [
 
 /// A whole frame at 768x1024. The CPU column adds up the rasteriser's threads.
 void DrawShop(benchmark::State& state) {
+  GlWindow::PrepareDriver();
   const TemporaryFolder data;
   Engine engine({Folders::Assets(), "", data.Path()});
   GlWindow::DrawOffscreen();

@@ -10,12 +10,14 @@
 #include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/game_window.h"
+#include "platform/gl_window.h"
 #include "platform/url_opener.h"
 
 int main(int argc, char** argv) {
   // The sound library's own complaint about a missing device would stand beside the game's one warning.
   // Set while there is one thread; a value given from outside stays.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
+  GlWindow::PrepareDriver();
   try {
     Options options{.seed = std::random_device()()};
     CLI::App parser("Mossberry Scoops: an ice-cream shop for small children", "scoops");

@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/render/rendering.h"
 
@@ -23,6 +26,14 @@ void KeepFreedMemory() {
 }
 
 }  // namespace
+
+void GlWindow::PrepareDriver() {
+  // A software rasteriser starts a thread a core and wakes them all at each of a frame's flushes. Past
+  // eight, the drawing thread spends more on waking them than they save, and the workers want cores too.
+  constexpr unsigned kMostRasterThreads = 8;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostRasterThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 void GlWindow::OpenDisplay() {
   // Left to itself SDL falls back on drawing to nowhere, and Wayland complains when it is tried in vain.

@@ -10,6 +10,9 @@ struct SDL_Window;
 /// A window of the platform with a current OpenGL ES 3.0 context.
 class GlWindow {
  public:
+  /// Settles what the drivers read from the environment, where it does not say otherwise. Call it while the
+  /// process has one thread.
+  static void PrepareDriver();
   /// Starts the platform's video. Throws a `std::runtime_error` when there is no display.
   static void OpenDisplay();
   /// Lets the engine draw with no display. The context is made when something is first drawn.

@@ -7,10 +7,12 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "platform/device.h"
+#include "platform/gl_window.h"
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
 
 int main(int argc, char** argv) {
+  GlWindow::PrepareDriver();
   try {
     Options options;
     Playtest::Pace pace;
