@@ -28,37 +28,41 @@ constexpr std::string_view kShop = R"({"objects": [
     {"playOnAwake": true, "loop": true, "emissionRate": 100, "startSpeed": [2, 4], "startSize": 0.1, "gravity": 4}}}
 ]})";
 
+/// The shop above, in an engine of its own that draws offscreen.
+struct Shop {
+  Shop() {
+    GlWindow::DrawOffscreen();
+    LevelBuilder builder("shop", DataFile::Parse(kShop));
+    builder.Build();
+    builder.Admit(nullptr);
+  }
+
+  void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) engine.RunFrame(1.F / 60, Engine::Drawing::Draw);
+  }
+
+  const TemporaryFolder data;
+  Engine engine{{Folders::Assets(), "", data.Path()}};
+};
+
 /// A whole frame at 768x1024. The CPU column adds up the rasteriser's threads.
 void DrawShop(benchmark::State& state) {
   GlWindow::PrepareDriver();
-  const TemporaryFolder data;
-  Engine engine({Folders::Assets(), "", data.Path()});
-  GlWindow::DrawOffscreen();
-  LevelBuilder builder("shop", DataFile::Parse(kShop));
-  builder.Build();
-  builder.Admit(nullptr);
+  Shop shop;
   SceneObject& head = *Scene::FindObject("Customer/Head");
-
-  constexpr float kFrame = 1.F / 60;
-  for (int frame = 0; frame < 60; ++frame) engine.RunFrame(kFrame, Engine::Drawing::Draw);
+  shop.RunFrames(60);
   for ([[maybe_unused]] auto _ : state) {
     head.RotateLocally(kUp, 0.1F);  // so that the skin is posed anew
-    engine.RunFrame(kFrame, Engine::Drawing::Draw);
+    shop.RunFrames(1);
   }
 }
 BENCHMARK(DrawShop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(200);
 
 /// Smoothing the edges of a finished frame of the shop, as a software rasteriser's every frame is.
 void SmoothShop(benchmark::State& state) {
-  const TemporaryFolder data;
-  Engine engine({Folders::Assets(), "", data.Path()});
-  GlWindow::DrawOffscreen();
-  LevelBuilder builder("shop", DataFile::Parse(kShop));
-  builder.Build();
-  builder.Admit(nullptr);
-  for (int frame = 0; frame < 10; ++frame) engine.RunFrame(1.F / 60, Engine::Drawing::Draw);
+  Shop shop;
+  shop.RunFrames(10);
   const Image frame = Rendering::Capture().Converted(PixelFormat::Rgba);
-
   EdgeSmoother smoother;
   for ([[maybe_unused]] auto _ : state) {
     Image image = frame;
