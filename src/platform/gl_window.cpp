@@ -31,8 +31,9 @@ void GlWindow::PrepareDriver() {
   // A software rasteriser starts a thread a core and wakes them all at each of a frame's flushes. Past
   // eight, the drawing thread spends more on waking them than they save, and the workers want cores too.
   constexpr unsigned kMostRasterThreads = 8;
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostRasterThreads);
-  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores == 0) return;  // unknown: the driver's own choice stands
+  setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kMostRasterThreads)).c_str(), 0);
 }
 
 void GlWindow::OpenDisplay() {
