@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/content_error.h"
+#include "engine/core/workers.h"
 #include "engine/render/image.h"
 
 namespace {
@@ -172,12 +173,17 @@ void VideoDecoder::Picture(Image& picture) const {
 
   if (picture.Width() != width || picture.Height() != height || picture.Format() != PixelFormat::Rgba)
     picture = Image(width, height);
-  for (int y = top; y < top + height; ++y) {
-    const unsigned char* luma = planes[0].data + y * planes[0].stride;
-    const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
-    const unsigned char* red = planes[2].data + (y >> shiftY) * planes[2].stride;
-    uint8_t* pixel = picture.Row(top + height - 1 - y).data();
-    for (int x = left; x < left + width; ++x, pixel += 4)
-      ToRgba(luma[x], blue[x >> shiftX], red[x >> shiftX], pixel);
-  }
+  // Some 6 ms a picture on one thread, a third of a frame of the splash.
+  constexpr int kRowsAPiece = 64;
+  Workers::ForEach((height + kRowsAPiece - 1) / kRowsAPiece, [&](int piece) {
+    const int end = top + std::min(height, (piece + 1) * kRowsAPiece);
+    for (int y = top + piece * kRowsAPiece; y < end; ++y) {
+      const unsigned char* luma = planes[0].data + y * planes[0].stride;
+      const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
+      const unsigned char* red = planes[2].data + (y >> shiftY) * planes[2].stride;
+      uint8_t* pixel = picture.Row(top + height - 1 - y).data();
+      for (int x = left; x < left + width; ++x, pixel += 4)
+        ToRgba(luma[x], blue[x >> shiftX], red[x >> shiftX], pixel);
+    }
+  });
 }
