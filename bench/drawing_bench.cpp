@@ -28,6 +28,9 @@ constexpr std::string_view kShop = R"({"objects": [
     {"playOnAwake": true, "loop": true, "emissionRate": 100, "startSpeed": [2, 4], "startSize": 0.1, "gravity": 4}}}
 ]})";
 
+// As the game's own main does, while there is one thread.
+[[maybe_unused]] const bool kDriverPrepared = (GlWindow::PrepareDriver(), true);
+
 /// The shop above, in an engine of its own that draws offscreen.
 struct Shop {
   Shop() {
@@ -47,7 +50,6 @@ struct Shop {
 
 /// A whole frame at 768x1024. The CPU column adds up the rasteriser's threads.
 void DrawShop(benchmark::State& state) {
-  GlWindow::PrepareDriver();
   Shop shop;
   SceneObject& head = *Scene::FindObject("Customer/Head");
   shop.RunFrames(60);
