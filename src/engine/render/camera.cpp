@@ -87,13 +87,14 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
   return {ViewportToWorldPoint({point, nearClip}), Rotate(Object().Rotation(), direction)};
 }
 
-void Camera::Render() {
+bool Camera::Render() {
   static DrawList drawList;  // keeps its memory from frame to frame
   Gpu::Prepare();
   (targetTexture ? *targetTexture : ScreenTarget::Current()).BindForDrawing();
   Clear();
-  drawList.Draw(*this);
+  const bool drewAnything = drawList.Draw(*this);
   OnPostRender.Raise();
+  return drewAnything;
 }
 
 void Camera::Clear() const {

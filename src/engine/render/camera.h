@@ -40,8 +40,8 @@ class Camera : public Component {
   Ray ViewportPointToRay(Vec2 point) const;
   Ray ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(point / PixelSize()); }
 
-  /// Draws now, even when disabled.
-  void Render();
+  /// Draws now, even when disabled. Returns whether anything was drawn besides the clearing.
+  bool Render();
 
   /// Raised each time this camera has drawn.
   Event<> OnPostRender;

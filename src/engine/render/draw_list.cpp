@@ -25,7 +25,7 @@ bool IsOutOfView(const Bounds& box, float margin, const Mat4& toClip) {
 
 }  // namespace
 
-void DrawList::Draw(const Camera& camera) {
+bool DrawList::Draw(const Camera& camera) {
   const Mat4 view = camera.ViewMatrix();
   const Mat4 projection = camera.ProjectionMatrix();
   const Quat rotation = camera.Object().Rotation();
@@ -40,6 +40,7 @@ void DrawList::Draw(const Camera& camera) {
   }
   std::ranges::sort(entries, {}, &Entry::order);
   Submit();
+  return !entries.empty();
 }
 
 void DrawList::Submit() const {

@@ -12,7 +12,8 @@ class Renderer;
 /// front to back and blended things from back to front.
 class DrawList {
  public:
-  void Draw(const Camera& camera);
+  /// Returns whether the camera saw anything.
+  bool Draw(const Camera& camera);
 
  private:
   struct Entry {

@@ -46,7 +46,8 @@ Overlay& TheOverlay() {
   return overlay;
 }
 
-void DrawCameras() {
+/// Returns whether a camera drew anything on the screen.
+bool DrawCameras() {
   // Kept as references: an OnPostRender handler may disable or destroy a camera further on.
   std::vector<Ref<Camera>> cameras;
   for (Camera* camera : Camera::All()) {
@@ -59,12 +60,16 @@ void DrawCameras() {
     ScreenTarget::Current().BindForDrawing();
     ClearTo(kBlack);
   }
+  bool drewOnScreen = false;
   for (const Ref<Camera>& camera : cameras) {
-    if (camera) camera->Render();
+    if (!camera) continue;
+    const bool onScreen = !camera->targetTexture;
+    drewOnScreen |= camera->Render() && onScreen;
     if (!camera || camera->targetTexture) continue;
     Rendering::OnCameraOverlay.Raise(TheOverlay(), *camera);
     TheOverlay().SetClip(std::nullopt);
   }
+  return drewOnScreen;
 }
 
 void DrawOverlay() {
@@ -82,8 +87,8 @@ void Rendering::SetContextSource(std::function<void()> makeCurrent) {
 void Rendering::DrawFrame() {
   Gpu::Prepare();
   Texture::UploadWaiting();
-  DrawCameras();
-  if (Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
+  // Only meshes and sprites have hard edges: pictures and text come smooth.
+  if (DrawCameras() && Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
   DrawOverlay();
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <future>
 #include <map>
 #include <set>
@@ -64,6 +65,21 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 }
 
 bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+/// Whether the part is as the GPU keeps it already: without a pixel that is partly clear.
+bool NeedsNoPremultiplying(const Image& image, const PixelRect& area) {
+  if (image.Format() != PixelFormat::Rgba) return true;
+  uint32_t all = ~0U;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const uint8_t* row = image.Row(y).data() + 4 * area.x;
+    for (int x = 0; x < area.width; ++x) {
+      uint32_t pixel;
+      std::memcpy(&pixel, row + 4 * x, 4);
+      all &= pixel;
+    }
+  }
+  return all >> 24 == 255;
+}
 
 /// A part of the image as the GPU keeps it. Filtering premultiplied colours leaves no dark fringes.
 std::vector<uint8_t> PremultipliedPart(const Image& image, const PixelRect& area) {
@@ -281,7 +297,13 @@ void Texture::Allocate() {
 void Texture::Upload() {
   const GLenum format = GlFormat(pixels.Format());
   const size_t pixelSize = size_t(pixels.Format());
-  if (!options.mipmaps) {
+  if (!options.mipmaps && NeedsNoPremultiplying(pixels, pending)) {
+    // Read in place, which spares a copy of each picture of a video.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
+                    GL_UNSIGNED_BYTE, pixels.Row(pending.y).data() + pixelSize * pending.x);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  } else if (!options.mipmaps) {
     const std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
                     GL_UNSIGNED_BYTE, changed.data());

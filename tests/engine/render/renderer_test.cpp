@@ -111,6 +111,30 @@ TEST_F(RendererTest, OnlyTheAppliedPartOfATextureChanges) {
   EXPECT_EQ(Seen(0, 0), kBlackPixel);
 }
 
+TEST_F(RendererTest, APartOfAPictureChangesTexelByTexel) {
+  auto texture =
+      std::make_shared<Texture>(Image(3, 3, PixelFormat::Rgba, kBlackPixel),
+                                TextureOptions{.filter = TextureFilter::Nearest, .readable = true});
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
+  EXPECT_EQ(Seen(0, 0), kBlackPixel);
+
+  // Opaque pixels go to the GPU as they are, the others premultiplied: both keep to the part.
+  for (const Color32 color : {kGreenPixel, Color32{255, 255, 255, 128}}) {
+    texture->Pixels().Fill(kRedPixel);
+    for (int y = 1; y < 3; ++y) {
+      for (int x = 0; x < 2; ++x) texture->Pixels().SetPixel(x, y, color);
+    }
+    texture->Apply({0, 1, 2, 2});
+    // The quad is a unit wide, about the middle.
+    const auto texel = [](int x, int y) { return Seen((x + 0.5F) / 3 - 0.5F, (y + 0.5F) / 3 - 0.5F); };
+    EXPECT_THAT(texel(0, 2),
+                IsAbout(color.r * color.a / 255, color.g * color.a / 255, color.b * color.a / 255));
+    EXPECT_EQ(texel(1, 1), texel(0, 2));
+    EXPECT_EQ(texel(0, 0), kBlackPixel) << "below the part";
+    EXPECT_EQ(texel(2, 1), kBlackPixel) << "beside the part";
+  }
+}
+
 TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsTexelsAlsoAfterAChange) {
   Image checker(64, 64);
   for (int y = 0; y < 64; ++y) {
