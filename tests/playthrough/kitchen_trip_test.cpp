@@ -15,6 +15,7 @@
 #include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/gameplay/kitchen/blender/blender.h"
 #include "game/gameplay/kitchen/ingredients/new_taste.h"
+#include "game/gameplay/kitchen/steps/bake_texture_scene.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/gameplay/shop/icecream_container.h"
 #include "game/shell/loader/custom_loader.h"
@@ -107,6 +108,12 @@ class KitchenTripTest : public ShopPlaythrough {
     return pixels;
   }
 
+  /// Until the bake step has written its picture and its record.
+  [[nodiscard]] bool WaitForBakeSaved() {
+    return WaitForStep(SceneType::BakeTextureScene) &&
+           WaitUntil([] { return !The<BakeTextureScene>().IsSaving(); });
+  }
+
   /// Empty when there is none.
   Image BakedPicture(int id) const {
     return Image::Decode(Files::Read(data / fmt::format("texture/{}", id)).value_or("")).value_or(Image());
@@ -151,7 +158,7 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   Drop("MintTub", kBesideJar);
   Fill({"MangoTub", "WatermelonTub", "BlueberryTub", "OreoBowl", "CoffeeBowl", "OreoBowl"});
   Blend();
-  ASSERT_TRUE(WaitForStep(SceneType::BakeTextureScene));
+  ASSERT_TRUE(WaitForBakeSaved());
   const std::vector<Color32> shown = ShownBall();
 
   const SaveData saved = SaveDataReader::Read();
@@ -240,7 +247,7 @@ TEST_F(KitchenTripTest, OnAFullDiskTheOldFilesStayWholeAndTheChildStillGetsTheFl
   const rlimit tiny{100, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tiny);
-  const bool baked = WaitForStep(SceneType::BakeTextureScene);
+  const bool baked = WaitForBakeSaved();
   setrlimit(RLIMIT_FSIZE, &usual);
 
   ASSERT_TRUE(baked);

@@ -1,7 +1,9 @@
 #include "game/gameplay/icecream/bake_texture_helper.h"
 
+#include <chrono>
 #include <utility>
 
+#include "engine/core/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "game/gameplay/icecream/icecream_texture_helper.h"
@@ -11,7 +13,24 @@ void BakeTextureHelper::Describe(Type<BakeTextureHelper>& type) {
 }
 
 void BakeTextureHelper::BakeTexture(const std::string& textureName) {
-  IcecreamTextureHelper::SaveBakedIcecreamTexture(textureName, RenderTextureImage(*GetCamera()));
+  FinishSaving();  // files are written in the order of their bakes
+  std::shared_ptr<Texture> picture = RenderTextureImage(*GetCamera());
+  auto png = Workers::Run([pixels = picture->Pixels()] { return pixels.EncodePng(); });
+  saving = Saving{textureName, std::move(picture), std::move(png)};
+}
+
+void BakeTextureHelper::FinishSaving() {
+  if (!saving) return;
+  Saving done = *std::exchange(saving, std::nullopt);
+  IcecreamTextureHelper::SaveBakedIcecreamTexture(done.name, std::move(done.picture), done.png.get());
+}
+
+void BakeTextureHelper::Update() {
+  if (saving && saving->png.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSaving();
+}
+
+void BakeTextureHelper::OnApplicationPause(bool paused) {
+  if (paused) FinishSaving();
 }
 
 Camera* BakeTextureHelper::GetCamera() const {

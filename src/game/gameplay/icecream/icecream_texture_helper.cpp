@@ -199,8 +199,15 @@ std::string IcecreamTextureHelper::GetBakedIcecreamTextureNameByContainerId(int 
 
 void IcecreamTextureHelper::SaveBakedIcecreamTexture(const std::string& name,
                                                      std::shared_ptr<Texture> texture) {
+  const std::string png = texture->Pixels().EncodePng();
+  SaveBakedIcecreamTexture(name, std::move(texture), png);
+}
+
+void IcecreamTextureHelper::SaveBakedIcecreamTexture(const std::string& name,
+                                                     std::shared_ptr<Texture> texture,
+                                                     const std::string& png) {
   unsavedBakes.erase(name);
-  if (const std::error_code error = Files::Replace(BakedPath(name), texture->Pixels().EncodePng())) {
+  if (const std::error_code error = Files::Replace(BakedPath(name), png)) {
     Log::Error("Cannot write {}: {}", BakedPath(name), error.message());
     unsavedBakes[name] = std::move(texture);
   }

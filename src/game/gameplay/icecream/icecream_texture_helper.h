@@ -47,6 +47,9 @@ class IcecreamTextureHelper {
   /// `texture` must be readable. When the file cannot be written that is logged, the old file stays whole,
   /// and `texture` stands in for it until the game ends.
   static void SaveBakedIcecreamTexture(const std::string& name, std::shared_ptr<Texture> texture);
+  /// The same, with the picture encoded as PNG already.
+  static void SaveBakedIcecreamTexture(const std::string& name, std::shared_ptr<Texture> texture,
+                                       const std::string& png);
   /// Blank when there is no readable file.
   static std::shared_ptr<Texture> LoadBakedIcecreamTexture(const std::string& name);
   static void ClearBakedIcecreanTexture(const std::string& name);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -68,6 +70,7 @@ class FlavourLookTest : public EngineTest {
     Helper::DressKitchenBall(At<Renderer>("Bake/Surface"), flavour);
     At<BakeTextureHelper>("Step").BakeTexture(
         Helper::GetBakedIcecreamTextureNameByContainerId(flavour.containerId));
+    At<BakeTextureHelper>("Step").FinishSaving();
   }
 
   /// The names of the textures in slots 1 to 3.
@@ -146,6 +149,23 @@ TEST_F(FlavourLookTest, TheBakedFileServesItsTubUntilItIsCleared) {
   EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), Drawn(Texture::White())), 0);
 }
 
+TEST_F(FlavourLookTest, ThePictureIsEncodedWhileFramesGoOnAndItsFileWrittenInALaterOne) {
+  BakeTextureHelper& step = At<BakeTextureHelper>("Step");
+  Helper::DressKitchenBall(At<Renderer>("Bake/Surface"), kFruity);
+  step.BakeTexture("7");
+  EXPECT_FALSE(Files::Exists(data / "texture/7"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (step.IsSaving() && std::chrono::steady_clock::now() < deadline) RunFor(1.0F / 60);
+  EXPECT_FALSE(step.IsSaving());
+  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kFruity)), 0);
+
+  Helper::DressKitchenBall(At<Renderer>("Bake/Surface"), kMintChip);
+  step.BakeTexture("7");
+  At("Step").DestroyNow();
+  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), 0)
+      << "a bake is written before its helper goes";
+}
+
 TEST_F(FlavourLookTest, AnAbsentOrDamagedFileIsMadeUpFromTheRecord) {
   EXPECT_EQ(Difference(Drawn(Helper::GetBallTexture(kFruity)), LookOf(kFruity)), 0);
   Bake(kMintChip);
@@ -170,6 +190,7 @@ TEST_F(FlavourLookTest, BakesWithItsOwnCameraOrElseTheMainOne) {
             {"name": "Bare", "components": {"BakeTextureHelper": {}}}])");
   EXPECT_EQ(At<BakeTextureHelper>("Own").GetCamera(), &At<Camera>("Own"));
   At<BakeTextureHelper>("Bare").BakeTexture("1");
+  At<BakeTextureHelper>("Bare").FinishSaving();
   EXPECT_EQ(Drawn(Helper::LoadBakedIcecreamTexture("1")).Pixel(3, 3), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(At<Camera>("Main").targetTexture, nullptr);
 }
