@@ -10,12 +10,12 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/rendering.h"
 #include "game/gameplay/customer/icecream_animal_manager.h"
+#include "game/gameplay/icecream/bake_texture_helper.h"
 #include "game/gameplay/icecream/icecream.h"
 #include "game/gameplay/icecream/icecream_ball.h"
 #include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/gameplay/kitchen/blender/blender.h"
 #include "game/gameplay/kitchen/ingredients/new_taste.h"
-#include "game/gameplay/kitchen/steps/bake_texture_scene.h"
 #include "game/gameplay/shop/camera_drag.h"
 #include "game/gameplay/shop/icecream_container.h"
 #include "game/shell/loader/custom_loader.h"
@@ -108,10 +108,10 @@ class KitchenTripTest : public ShopPlaythrough {
     return pixels;
   }
 
-  /// Until the bake step has written its picture and its record.
+  /// Until the bake step has written its record and its picture.
   [[nodiscard]] bool WaitForBakeSaved() {
     return WaitForStep(SceneType::BakeTextureScene) &&
-           WaitUntil([] { return !The<BakeTextureScene>().IsSaving(); });
+           WaitUntil([] { return !The<BakeTextureHelper>().IsSaving(); });
   }
 
   /// Empty when there is none.
@@ -251,7 +251,7 @@ TEST_F(KitchenTripTest, OnAFullDiskTheOldFilesStayWholeAndTheChildStillGetsTheFl
   setrlimit(RLIMIT_FSIZE, &usual);
 
   ASSERT_TRUE(baked);
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("texture/3"), HasSubstr("savedata.xml")));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("savedata.xml"), HasSubstr("texture/3")));
   EXPECT_EQ(Files::Read(data / "texture/3"), "an older picture");
   EXPECT_EQ(Files::Read(data / "savedata.xml"), oldSave);
   ASSERT_TRUE(WaitForCustomer());

@@ -22,7 +22,7 @@ void BakeTextureScene::Describe(Type<BakeTextureScene>& type) {
 
 void BakeTextureScene::InitializeScene() {
   BakeTexture();
-  dataWaits = true;
+  SaveData();
 }
 
 void BakeTextureScene::StartScene() { Invoke("GoToShopScene", kLeaveDelay); }
@@ -33,25 +33,6 @@ void BakeTextureScene::BakeTexture() const {
           IcecreamSaveDataManager::chosenContainerId));
 }
 
-void BakeTextureScene::OnApplicationPause(bool paused) {
-  if (paused) SaveDataAfterPicture(true);
-}
-
-void BakeTextureScene::OnDestroy() {
-  SaveDataAfterPicture(true);
-  GameScene::OnDestroy();
-}
-
-void BakeTextureScene::SaveDataAfterPicture(bool waiting) {
-  if (!dataWaits) return;
-  if (BakeTextureHelper* helper = GetInChildren<BakeTextureHelper>()) {
-    if (waiting) helper->FinishSaving();
-    if (helper->IsSaving()) return;
-  }
-  dataWaits = false;
-  if (taste && containerManager) SaveData();  // they may go first when the level is unloaded
-}
-
 void BakeTextureScene::SaveData() const {
   if (IcecreamSaveDataManager::chosenContainerId < 0) return;
   containerManager->SaveData();
@@ -60,6 +41,6 @@ void BakeTextureScene::SaveData() const {
 }
 
 void BakeTextureScene::GoToShopScene() {
-  SaveDataAfterPicture(true);
+  GetInChildren<BakeTextureHelper>()->FinishSaving();  // the shop's tub reads it
   SceneStepManager::GoToScene(SceneType::IcecreamScene, 0);
 }

@@ -6,28 +6,19 @@ class NewTaste;
 class TasteContainerManager;
 
 /// The step that bakes the new flavour's picture, fills the chosen tub, saves, and returns to the shop. A
-/// `BakeTextureHelper` is below its object. The record is saved after the picture's file is written.
+/// `BakeTextureHelper` is below its object; the shop comes once it has written the picture's file.
 class BakeTextureScene : public GameScene {
  public:
   static void Describe(Type<BakeTextureScene>& type);
 
   void InitializeScene() override;
   void StartScene() override;
-  /// Whether the picture or the record is still to be written, which takes a few frames.
-  bool IsSaving() const { return dataWaits; }
 
  private:
-  void Update() override { SaveDataAfterPicture(false); }
-  void OnApplicationPause(bool paused) override;
-  void OnDestroy() override;
-
   void BakeTexture() const;
-  /// Once the picture's file is written, so that the two agree whenever the game stops; `waiting` for it.
-  void SaveDataAfterPicture(bool waiting);
   void SaveData() const;
   void GoToShopScene();
 
   Ref<NewTaste> taste;
   Ref<TasteContainerManager> containerManager;
-  bool dataWaits = false;
 };
