@@ -140,6 +140,21 @@ TEST_F(AtlasTest, ATextureLoaderUnloadsWhatItDoesNotListAsPermanent) {
   EXPECT_TRUE(b->material->MainTexture()->IsReadable());
 }
 
+class ReadableTextureLoader : public SpriteTextureLoader {
+ public:
+  using SpriteTextureLoader::AddLoad;
+  void AddLoad(const SpriteCollection* collection, bool permanent) override {
+    SpriteTextureLoader::AddLoad(collection, permanent, true);
+  }
+};
+
+TEST_F(AtlasTest, TheShortFormsOfAddLoadReachWhatADerivedLoaderReplaces) {
+  resources.Write("b.sprites.json", R"({"size": [2, 2], "sprites": {}})");
+  const auto b = Resources::Load<SpriteCollection>("b");
+  Scene::Create("Loader").Add<ReadableTextureLoader>().AddLoad(b.get());
+  EXPECT_TRUE(b->material->MainTexture()->IsReadable());
+}
+
 class SlowTextureLoader : public SpriteTextureLoader {
  public:
   bool isDoneLoading() const override { return done; }

@@ -21,7 +21,12 @@ class SpriteTextureLoader : public Component {
   static Routine WaitForAll(const std::function<bool()>* externalCheck);
 
   /// Null is ignored.
-  virtual void AddLoad(const SpriteCollection* collection, bool permanent = false, bool readable = false);
+  virtual void AddLoad(const SpriteCollection* collection, bool permanent, bool readable);
+  /// The shorter forms pass on to the longer ones, so that a derived loader may replace any of them.
+  virtual void AddLoad(const SpriteCollection* collection, bool permanent) {
+    AddLoad(collection, permanent, false);
+  }
+  virtual void AddLoad(const SpriteCollection* collection) { AddLoad(collection, false); }
   /// Also while a streaming atlas is on its way. A derived loader may hold the curtain with it.
   virtual bool isDoneLoading() const { return true; }
 
