@@ -81,8 +81,8 @@ TEST_F(CornerWebTest, TheDemoPagesOpenScrollMuteAndClose) {
 
 TEST_F(CornerWebTest, ANewsLinkLeavesTheAppOnlyThroughTheGate) {
   ServeLinks("/news.html", {"kivo://NewsPageLinkTap?TileID=4&PageName=Summer&Url=https://a.example/?b=1&c=2",
-                            "kivo://NewsPageLinkTap?Url=file:///bin/sh", "kivo://NewsPageVideoTap?TileID=2",
-                            "kivo://home"});
+                            "kivo://NewsPageLinkTap?TileID=7&Url=file:///bin/sh",
+                            "kivo://NewsPageVideoTap?TileID=2", "kivo://home"});
   OpenTitleWithData();
   OpenPage("CPNews");
   TapLink(0);
@@ -102,8 +102,9 @@ TEST_F(CornerWebTest, ANewsLinkLeavesTheAppOnlyThroughTheGate) {
   TapLink(2);
   TapLink(3);
   ExpectTheGameGoesOn();
-  EXPECT_THAT(Events(), Contains(testing::StartsWith("NewsPageLinkTap")).Times(3));
-  EXPECT_THAT(Events(), IsSupersetOf({"NewsPageLinkTap{TileID:4}", "NewsPage_VideoTap{TileID:2}"}));
+  EXPECT_THAT(Events(), Contains(testing::StartsWith("NewsPageLinkTap")).Times(4));
+  EXPECT_THAT(Events(), IsSupersetOf({"NewsPageLinkTap{TileID:4}", "NewsPageLinkTap{TileID:7}",
+                                      "NewsPage_VideoTap{TileID:2}"}));
 }
 
 TEST_F(CornerWebTest, EveryMessageOfThePromotionPageIsLoggedAndItsLinksAreGated) {

@@ -26,12 +26,12 @@ void CPNewsWebView::OnMessageReceived(WebView& view, const WebViewMessage& messa
     if (const auto tile = ArgumentsOf(message, {WebViewTileID})) KivoAnalytics::LogEvent(NewsVideoTap, *tile);
   } else if (message.path == WebViewNewsPageLinkTap) {
     ShowParentsLock(kLinkKey, message.rawMessage);
-    if (!ArgumentsOf(message, {WebViewTileID, WebViewPageName})) return;
-    const std::string& tile = message.args.at(WebViewTileID);
-    KivoAnalytics::LogEvent(NewsLinkTap, {{WebViewTileID, tile}});
-    KivoAnalytics::LogSecondaryEvent(
-        SecondaryNewsLinkTap,
-        {{SecondaryPageName, message.args.at(WebViewPageName)}, {SecondaryTileId, tile}});
+    if (const auto tile = ArgumentsOf(message, {WebViewTileID})) KivoAnalytics::LogEvent(NewsLinkTap, *tile);
+    if (ArgumentsOf(message, {WebViewTileID, WebViewPageName})) {
+      KivoAnalytics::LogSecondaryEvent(SecondaryNewsLinkTap,
+                                       {{SecondaryPageName, message.args.at(WebViewPageName)},
+                                        {SecondaryTileId, message.args.at(WebViewTileID)}});
+    }
   }
 }
 
