@@ -91,10 +91,15 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Save() {
+  std::error_code error;
+  return Save(error);
+}
+
+bool Preferences::Save(std::error_code& error) {
+  error.clear();
   if (!store || !store->changed) return true;
   const std::string text = store->values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-  const std::error_code error =
-      store->writable ? Files::Replace(store->path, text) : std::make_error_code(std::errc::file_exists);
+  error = store->writable ? Files::Replace(store->path, text) : std::make_error_code(std::errc::file_exists);
   if (error) Log::Error("{} cannot be saved: {}", store->path, error.message());
   store->changed = static_cast<bool>(error);
   return !error;

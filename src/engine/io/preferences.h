@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Small values that outlast the run: one flat object in "preferences.json" in the data folder, read on
 /// first use. A file that cannot be read is set aside, never overwritten. Main thread only.
@@ -23,6 +24,8 @@ void DeleteKey(std::string_view key);
 /// Writes the changes durably, if there are any; the engine does so too when the app pauses or quits.
 /// A failure is logged and gives false, and the changes wait for the next call.
 bool Save();
+/// The same, and `error` tells why it failed; it is cleared when it did not.
+bool Save(std::error_code& error);
 
 /// Forgets the changes and reads the file again.
 void Reload();

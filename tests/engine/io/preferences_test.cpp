@@ -39,9 +39,12 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAside) {
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
   Preferences::SetInt("count", 5);
   Files::MakeFolder(data / "preferences.json.tmp");
-  EXPECT_FALSE(Preferences::Save());
+  std::error_code error;
+  EXPECT_FALSE(Preferences::Save(error));
+  EXPECT_EQ(error, std::errc::is_a_directory);
   Files::Remove(data / "preferences.json.tmp");
-  EXPECT_TRUE(Preferences::Save());
+  EXPECT_TRUE(Preferences::Save(error));
+  EXPECT_FALSE(error);
   Preferences::Reload();
   EXPECT_EQ(Preferences::GetInt("count"), 5);
 }

@@ -15,7 +15,8 @@ std::string CPDataPersistance::ReadCPDataFromCache() { return Preferences::GetSt
 
 void CPDataPersistance::WriteCPDataFromBackend(std::string_view json) {
   Preferences::SetString(kCacheKey, json);
-  if (!Preferences::Save()) KivoLogger::LogError("CPDataPersistance", "The preferences could not be saved.");
+  if (std::error_code error; !Preferences::Save(error))
+    KivoLogger::LogError("CPDataPersistance", error.message());
 }
 
 void CPDataPersistance::KillThemAll() { Preferences::DeleteKey(kCacheKey); }
