@@ -159,6 +159,22 @@ TEST_P(PainterTest, PaintsOnBothPathsAndKeepsThePictureOverAResume) {
   EXPECT_EQ(painter.GetMaterial()->MainTexture(), painter.Drawer()->GetTexture());
 }
 
+TEST_P(PainterTest, APainterThatKeepsNoRestorePictureLeavesTheDrawersOwnInPlace) {
+  Device::system = GetParam();
+  RegisterMediaTypes();
+  Place(R"([{"name": "Board", "scale": 2, "components": {"Painting3D": {"enableRestoring": false},
+    "MeshRenderer": {"mesh": "quad", "material": {"shader": "shader/sprite"}}, "MeshCollider": {"mesh": "quad"}}}])");
+  auto& painter = At<Painting3D>("Board");
+  painter.stamp = Plain(4, 4, kWhitePixel);
+  RunFrames();
+  painter.Drawer()->SetRestoreTexture(Plain(20, 20, kRedPixel));
+  painter.GetMaterial()->SetMainTexture(Plain(20, 20, kBluePixel));
+  EXPECT_EQ(SeenNext(0.5F, 0.5F), kBluePixel);
+
+  painter.RestoreLineTo({0.5F, 0.5F, 0});
+  EXPECT_EQ(SeenNext(0.5F, 0.5F), kRedPixel);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PainterTest, testing::Values(Device::System::Desktop, Device::System::Android));
 
 }  // namespace

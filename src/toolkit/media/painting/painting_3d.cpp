@@ -45,7 +45,7 @@ void Painting3D::Update() {
 void Painting3D::TakeOver(const std::shared_ptr<Texture>& picture) {
   drawer->SetTextureSize(picture->Width(), picture->Height(), kBlack);
   drawer->ReplaceDrawImage({0, 0}, picture);
-  drawer->SetRestoreTexture(enableRestoring ? picture : nullptr);
+  if (enableRestoring) drawer->SetRestoreTexture(picture);
   switchToNativeTextureFor = picture;
   flushesAtTakeOver = drawer->FlushCount();
 }
