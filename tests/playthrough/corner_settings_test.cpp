@@ -7,11 +7,13 @@
 #include "framework/crosspromotion/cp_controller.h"
 #include "framework/crosspromotion/cp_manager.h"
 #include "framework/crosspromotion/data/cp_data_manager.h"
+#include "framework/crosspromotion/web/cp_web_view_loading_overlay.h"
 #include "game/shell/intro/intro_scene.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/ui/in_game_ui.h"
 #include "platform/native_review.h"
+#include "platform/web_view/web_view.h"
 #include "playthrough/corner_playthrough.h"
 #include "toolkit/interaction/audio/audio_volume_control.h"
 #include "toolkit/interaction/touch/input_detector.h"
@@ -36,7 +38,6 @@ class CornerTest : public CornerPlaythrough {
 
 TEST_F(CornerTest, AboutUsLiesBehindTheGateAndShowsItsOwnContent) {
   OpenTitle();
-  EXPECT_FALSE(Shows("CPNews/Face") || Shows("CPPromo/Face"));
   Press("ParentsButton");
   EnterYear("1066");
   EXPECT_FALSE(Shows("CPAboutUs/Card") || IsOnScreen());
@@ -56,6 +57,18 @@ TEST_F(CornerTest, AboutUsLiesBehindTheGateAndShowsItsOwnContent) {
   EXPECT_THAT(Events(), IsSupersetOf({"Parents_Tap", "Parents_Enter", "Parents_PrivacyPolicyTap",
                                       "Parents_SupportTap", "Parents_ExpandTextTap"}));
   EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
+TEST_F(CornerTest, ThePromotionButtonComesWithItsOwnPictureAndOpensTheOverlayWithNoPage) {
+  OpenTitle();
+  EXPECT_FALSE(Shows("CPNews/Face") || Shows("CPPromo/PopUp"));
+  Press("CPPromo/Face");
+  game->RunFrame();
+  EXPECT_TRUE(CPWebViewLoadingOverlay::Instance().IsVisible() && IsOnScreen());
+  EXPECT_EQ(Scene::Find<WebView>(), nullptr);
+  game->Back();
+  EXPECT_FALSE(CPWebViewLoadingOverlay::Instance().IsVisible() || IsOnScreen());
+  EXPECT_THAT(Events(), Contains("CrossPromo_Enter"));
 }
 
 TEST_F(CornerTest, BackLeavesOneLayerAtATimeEvenAfterAButtonHasMoved) {

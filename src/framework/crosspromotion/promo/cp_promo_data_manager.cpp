@@ -16,7 +16,6 @@ void CPPromoDataManager::Describe(Type<CPPromoDataManager>& type) {
 
 void CPPromoDataManager::FillUIWithCPData() {
   const CPDataPromoPage& page = CPDataManager::Data()->promoPage;
-  promoBGImage->Object().SetActive(true);
   UpdateSpriteBasedOnBackendData(*promoBGImage, page.promoSprite);
   UpdateSpriteBasedOnBackendData(*promoPopUpImage, page.popUpMsg.imageSprite);
   popUpText->text = page.popUpMsg.text;
