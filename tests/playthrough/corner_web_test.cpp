@@ -199,6 +199,7 @@ TEST_F(CornerWebTest, APageThatNeverAnswersEndsInTheNoticeAfterThreeAttempts) {
   EXPECT_FALSE(KivoGenericMessagePopUp::IsActiveAndVisible());
   game->Wait(2);
   EXPECT_THAT(TextAt("Box/Message"), HasSubstr("issue connecting"));
+  EXPECT_FALSE(Shows("CPWebViewLoadingOverlay/Background/Problem")) << "the message says it alone";
   EXPECT_EQ(Scene::Find<WebView>(), nullptr);
 
   Press("Box/First");

@@ -25,7 +25,6 @@ bool IsPlainly(const WebViewMessage& message, std::string_view path) {
 }
 
 void ShowConnectionMessage() {
-  LoadingOverlay().ShowConectionProblemPopUp();
   KivoGenericMessagePopUp::Show(
       Localized("We had an issue connecting to the internet, please check your connection and try again."),
       Localized("OK"));
