@@ -1,4 +1,5 @@
 #include <ctime>
+#include <optional>
 
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
@@ -44,6 +45,19 @@ class ParentsLockTest : public OverlayTest {
     std::string digits;
     for (int place = 0; place < 4; ++place) digits += TextAt(fmt::format("{}/Place{}/Digit", layout, place));
     return digits;
+  }
+
+  static void EnableAnalytics() {
+    KivoBase::Instance().RuntimeCoreData().analyticsInformationData.primaryEnabled = true;
+    KivoAnalytics::Initialize();
+  }
+  /// The gate's analytics events so far, in order.
+  std::vector<std::string> LockEvents() const {
+    const std::string records = Files::Read(data / "analytics.jsonl").value_or("");
+    std::vector<std::string> events;
+    for (auto at = records.find("Lock_"); at != records.npos; at = records.find("Lock_", at + 1))
+      events.push_back(records.substr(at, records.find('"', at) - at));
+    return events;
   }
 
   std::string layout = "Portrait";
@@ -94,15 +108,12 @@ TEST_F(ParentsLockTest, ASecondFingerEntersNothing) {
   EXPECT_EQ(Entered(), "");
 }
 
-TEST_F(ParentsLockTest, LogsOneOutcomeAShowingAndIgnoresInputAfterIt) {
-  KivoBase::Instance().RuntimeCoreData().analyticsInformationData.primaryEnabled = true;
-  KivoAnalytics::Initialize();
+TEST_F(ParentsLockTest, LogsOneOutcomeAShowingAndIgnoresDigitsAfterIt) {
+  EnableAnalytics();
   const auto meddle = [this] {
     const std::string before = Entered();
     Type("1");
     Tap("Portrait/Delete");
-    Tap("Portrait/Close");
-    EXPECT_FALSE(PressBack());
     EXPECT_EQ(Entered(), before);
     RunFor(3);
   };
@@ -119,12 +130,35 @@ TEST_F(ParentsLockTest, LogsOneOutcomeAShowingAndIgnoresInputAfterIt) {
   meddle();
 
   EXPECT_THAT(outcomes, ElementsAre(false, true, false));
-  const std::string records = Files::Read(data / "analytics.jsonl").value();
-  std::vector<std::string> events;
-  for (auto at = records.find("Lock_"); at != records.npos; at = records.find("Lock_", at + 1))
-    events.push_back(records.substr(at, records.find('"', at) - at));
-  EXPECT_THAT(events,
+  EXPECT_THAT(LockEvents(),
               ElementsAre("Lock_Show", "Lock_Fail", "Lock_Show", "Lock_Success", "Lock_Show", "Lock_Close"));
+}
+
+TEST_F(ParentsLockTest, CloseStillCancelsWhileAWrongYearShakesButNotAfterARightOne) {
+  EnableAnalytics();
+  std::optional<Vec2> home;
+  for (const std::string& year : {std::string("1111"), BornYearsAgo(30)}) {
+    SCOPED_TRACE(year);
+    Show();
+    if (!home) home = PointOf("Portrait/Year");
+    Type(year);
+    RunFor(0.3F);
+    Tap("Portrait/Close");
+    EXPECT_FALSE(PressBack()) << "the gate keeps the key, and does nothing with it";
+    RunFor(0.75F);
+    EXPECT_FALSE(Gate::IsActiveAndVisible())
+        << "gone 0.7 s after the year or the press, long before a shake ends";
+    RunFor(2);
+  }
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
+  EXPECT_THAT(LockEvents(), ElementsAre("Lock_Show", "Lock_Fail", "Lock_Close", "Lock_Show", "Lock_Success"));
+
+  Show();
+  Type("5");
+  RunFor(3);
+  EXPECT_TRUE(Gate::IsActiveAndVisible());
+  EXPECT_EQ(Entered(), "5");
+  EXPECT_EQ(PointOf("Portrait/Year"), *home);
 }
 
 TEST_F(ParentsLockTest, ShownAgainWhileLeavingItStartsAfresh) {

@@ -94,10 +94,13 @@ void KivoParentsLockManager::Update() {
 }
 
 void KivoParentsLockManager::ShowParentsLock() {
-  if (std::exchange(isCompleted, false)) {
+  if (isShaking || isCompleted || closing) {
     StopAllRoutines();
     ClearEntry();
+    isAllowToUseCloseButton = true;
   }
+  isShaking = false;
+  isCompleted = false;
   KivoAnalytics::LogEvent(KivoAnalyticsEvents::ParentsLockShow);
   if (fadeRequested) {
     uiManager->Fade(1);
@@ -121,7 +124,7 @@ void KivoParentsLockManager::OnBackButtonPressed() {
 }
 
 void KivoParentsLockManager::OnCloseButtonPressed() {
-  if (!AcceptsInput()) return;
+  if (!isActiveAndVisible || !isAllowToUseCloseButton) return;
   KivoAnalytics::LogEvent(KivoAnalyticsEvents::ParentsLockClose);
   StartClosing();
   OnClose(false);
@@ -133,11 +136,13 @@ void KivoParentsLockManager::AgeVerificationCheck() {
   const int age = CurrentYear() - year;
   const bool unlocked = age >= kMinParentAge && age <= kMaxParentAge;
 
-  isCompleted = true;
   if (unlocked) {
+    isCompleted = true;
+    isAllowToUseCloseButton = false;
     KivoAnalytics::LogEvent(KivoAnalyticsEvents::ParentsLockSuccess);
     StartClosing();
   } else {
+    isShaking = true;
     KivoAnalytics::LogEvent(KivoAnalyticsEvents::ParentsLockFail);
     uiManager->ShakeToShowError([this] { StartClosing(); });
   }
@@ -161,16 +166,14 @@ void KivoParentsLockManager::DropCallbacks() {
   OnAgeVerificationWithCustomArgumentsEvent.Clear();
 }
 
-void KivoParentsLockManager::StartClosing() {
-  isCompleted = true;
-  StartRoutine(CloseParentsLockWithDelay());
-}
+void KivoParentsLockManager::StartClosing() { closing = StartRoutine(CloseParentsLockWithDelay()); }
 
 Routine KivoParentsLockManager::CloseParentsLockWithDelay() {
   co_await WaitSeconds(kTimeToCloseParentsLock);
   StopAllRoutines();
   ClearEntry();
   isActiveAndVisible = false;
+  isAllowToUseCloseButton = true;
   if (destroyAfterAgeVerification) {
     DestroyParentsLock();
   } else if (fadeRequested) {

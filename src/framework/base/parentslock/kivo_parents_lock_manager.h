@@ -47,7 +47,8 @@ class KivoParentsLockManager : public Component {
   void Update() override;
 
   void ShowParentsLock();
-  bool AcceptsInput() const { return isActiveAndVisible && !isCompleted; }
+  /// Digits are taken until the year has been judged or the showing is ending.
+  bool AcceptsInput() const { return isActiveAndVisible && !isShaking && !isCompleted && !closing; }
   void OnKeypadButtonPressed(int number);
   void OnBackButtonPressed();
   void OnCloseButtonPressed();
@@ -70,8 +71,11 @@ class KivoParentsLockManager : public Component {
   std::vector<int> birthYear;  // the digits entered so far
   bool destroyAfterAgeVerification = false;
   bool fadeRequested = false;
-  bool isCompleted = false;  // this showing has ended, one way or another
+  bool isShaking = false;    // a wrong year is being shown
+  bool isCompleted = false;  // a right year was entered
+  bool isAllowToUseCloseButton = true;
   bool isActiveAndVisible = false;
+  Ref<RunningRoutine> closing;  // the delayed close, while it waits
 };
 
 }  // namespace Kivo::Base
