@@ -8,7 +8,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "toolkit/interaction/maths/vector3_extensions.h"
 #include "toolkit/interaction/tween/object_tween_params.h"
+
+using Vector3Extensions::CopyClampMagnitude;
 
 namespace {
 
@@ -187,12 +190,13 @@ void SwipeContainer::AwaitSwipe(Vec2 movement) {
 }
 
 void SwipeContainer::DragContent(Vec2 movement) {
-  float step = movement[Axis()];
   if (const float correction = Correction(); correction != 0 && endZoneDistance > 0) {
-    step *= std::max(0.6F - std::abs(correction) / endZoneDistance, 0.0001F);
+    movement *= std::max(0.6F - std::abs(correction) / endZoneDistance, 0.0001F);
   }
+  const float step = movement[Axis()];
   if (movement != Vec2(0)) lastMovement = step;
-  if (Time::Delta() > 0) dragStatistics.Record(Along(step / Time::Delta()), Time::Delta());
+  // The whole movement, slant and all: a coast takes its speed limit from it.
+  if (Time::Delta() > 0) dragStatistics.Record({movement, 0}, Time::Delta());
 
   const float position = contentContainer->Position()[Axis()];
   newPosition += step;
@@ -245,14 +249,16 @@ void SwipeContainer::RollOut() {
 }
 
 void SwipeContainer::Coast() {
-  const float correction = Correction(), speed = dragStatistics.GetResult()[Axis()];
+  // The mean movement of a frame, as a velocity whose whole length keeps to the limit.
+  const Vec3 velocity = Time::Delta() > 0 ? dragStatistics.GetResult() / Time::Delta() : Vec3(0);
+  const float correction = Correction(), speed = CopyClampMagnitude(velocity, 0, maxDragSpeed)[Axis()];
   const bool inwards = Sign(speed) == Sign(correction);
   if (state != State::Dragging || std::abs(lastMovement) <= distanceBeforeDrag ||
       (correction != 0 && !inwards)) {
     return RollToInside();
   }
   coastCorrectionSign = inwards ? -Sign(correction) : 0;
-  coastSpeed = glm::clamp(speed, -maxDragSpeed, maxDragSpeed);
+  coastSpeed = speed;
   coasting = true;
   state = State::RollingOut;
 }

@@ -121,9 +121,9 @@ class SwipeContainer : public Component {
   double dragStartTime = 0;  // real time
   Vec2 lastWorldMouse{0};
   float draggedDistance = 0;
-  float lastMovement = 0;  // of the last frame in which the finger moved
-  float newPosition = 0;   // where the strip is headed while it is dragged
-  DragStatistics dragStatistics{0};
+  float lastMovement = 0;            // of the last frame in which the finger moved
+  float newPosition = 0;             // where the strip is headed while it is dragged
+  DragStatistics dragStatistics{0};  // of the movements of single frames, not of velocities
 
   bool coasting = false;
   float coastSpeed = 0;

@@ -135,6 +135,26 @@ TEST_F(Swipe, ACoastDiesAwayOrIsPulledBackFromTheEndAndThenRests) {
   EXPECT_EQ(Heard(), "started page1 ended page2 rest ");
 }
 
+TEST_F(Swipe, ASlantingDragCoastsOnlyWithItsShareOfTheSpeedLimit) {
+  List().rolloutMode = SwipeContainer::RolloutMode::Continuous;
+  List().coastDecelPerc = 6;
+  List().maxDragSpeed = 3;
+  // Both drags go down 6 units a second, over the limit; the slanting one as fast to the side.
+  const auto coast = [&](float across) {
+    Press({-1, 0});
+    Slide({0, -0.25F}, 1);
+    Slide({across, -0.1F}, 5);
+    Up();
+    const float released = Bottom();
+    RunFor(4);
+    EXPECT_EQ(Heard(), "started ended rest ");
+    return released - Bottom();
+  };
+  const float straight = coast(0), slanting = coast(0.1F);
+  EXPECT_GT(straight, 0.3F);
+  EXPECT_NEAR(slanting / straight, 1 / std::sqrt(2.F), 1e-2);
+}
+
 TEST_F(Swipe, TouchesThatAreNotServed) {
   const auto tryToSwipe = [&] {
     Press({-1, 0});
