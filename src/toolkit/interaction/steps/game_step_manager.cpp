@@ -42,8 +42,9 @@ void GameStepManager::Initialize(int skipped) {
   std::erase_if(steps, IsGone);
   if (skipped < 0 || skipped > std::ssize(steps)) {
     Log::Error("{} cannot start at step {} of {}", Object().Path(), skipped, steps.size());
-    steps.clear();
-    return;
+    if (skipped < 0) return steps.clear();
+    // Past the end no step is shown, and the list is over at once.
+    skipped = static_cast<int>(steps.size());
   }
 
   for (const GameStep* step : steps) SwitchOffCameras(*step);

@@ -12,7 +12,8 @@ class GameStepManager : public Component {
   static void Describe(Type<GameStepManager>& type);
 
   /// Shows the first step after skipping `skipped`, once. Before the manager's start it only asks for that
-  /// to be done at the start, with `startStep`. A number out of range is logged, and shows no step.
+  /// to be done at the start, with `startStep`. A number out of range is logged, and shows no step; one
+  /// past the end raises `OnStepsCompleted` at once.
   void Initialize(int skipped);
   /// Goes on to the next step, also in the middle of a transition.
   void StepComplete() { StepComplete(false); }

@@ -73,10 +73,10 @@ TEST_F(GameSteps, SkippedStepsNeitherRunNorDrawAndAStepWithNoTransitionSnaps) {
   EXPECT_EQ(Manager().GetCamera(1)->Object().Position(), Vec3(0, 9, 0));
 }
 
-TEST_F(GameSteps, NumbersOutOfRangeShowNothing) {
+TEST_F(GameSteps, NumbersOutOfRangeShowNothingAndAStartPastTheEndEndsTheList) {
   RunFrames();
   Manager().Initialize(4);
-  EXPECT_THAT(log, ElementsAre(HasSubstr("cannot start at step 4")));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("cannot start at step 4"), "completed"));
   EXPECT_EQ(Manager().GetCamera(0), nullptr);
   EXPECT_EQ(Manager().GetCamera(-1), nullptr);
 }
