@@ -84,6 +84,15 @@ class Event {
     return false;
   }
 
+  /// The owner of each live subscription, in the order they subscribed; null for one without an owner.
+  std::vector<const Tracked*> Owners() const {
+    std::vector<const Tracked*> owners;
+    for (const auto& subscription : subscriptions) {
+      if (subscription->Live()) owners.push_back(subscription->owner.Get());
+    }
+    return owners;
+  }
+
   void Clear() {
     for (const auto& subscription : subscriptions) subscription->ended = true;
     subscriptions.clear();

@@ -8,6 +8,7 @@
 #include "game/shell/steps/camera_helper.h"
 #include "game/shell/steps/game_scene_loader.h"
 #include "game/shell/steps/scene_step_manager.h"
+#include "game/shell/steps/target_camera.h"
 #include "game/shell/ui/in_game_ui.h"
 #include "support/engine_test.h"
 #include "toolkit/interaction/interaction_types.h"
@@ -74,6 +75,17 @@ TEST_F(StepsTest, AStepStartsWhenTheCameraHasEasedOntoItsView) {
   SceneStepManager::GoToScene(CashRegisterScene, 0.1F);
   EXPECT_THAT(TakeCalls(), ElementsAre("C entered", "C started"));
   EXPECT_EQ(SceneStepManager::GetPreviousSceneType(), EatIcecreamScene);
+}
+
+TEST_F(StepsTest, CleaningTheCameraEventNamesTheClassOfEachSubscriberAndDropsIt) {
+  SceneStepManager::GoToScene(EatIcecreamScene, 2);
+  CameraHelper::OnCameraMoveFinish.Subscribe(&At<TargetCamera>("C"), [] {});
+  log.clear();
+  CameraHelper::CleanStaticEvents();
+  EXPECT_THAT(log, ElementsAre("OnCameraMoveFinish is not cleaned up! ",
+                               "OnCameraMoveFinish is not cleaned up! TargetCamera", "Clean!"));
+  RunFor(3);
+  EXPECT_THAT(TakeCalls(), ElementsAre("B entered")) << "the step manager no longer hears the move end";
 }
 
 TEST_F(StepsTest, ASwitchCancelsTheMoveOfTheOneBefore) {

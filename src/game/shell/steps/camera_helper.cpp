@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/component.h"
 #include "engine/tween/easing.h"
 #include "toolkit/interaction/tween/object_tween_params.h"
 
@@ -23,7 +24,11 @@ float CameraHelper::EaseInOutQuad(float currentTime, float startValue, float tar
 
 void CameraHelper::CleanStaticEvents() {
   if (!OnCameraMoveFinish.HasSubscribers()) return;
-  Log::Error("OnCameraMoveFinish is not cleaned up! ");
+  for (const Tracked* owner : OnCameraMoveFinish.Owners()) {
+    // The class of a component that owns the subscription; a static function has none to name.
+    const auto* component = dynamic_cast<const Component*>(owner);
+    Log::Error("OnCameraMoveFinish is not cleaned up! {}", component ? component->Description().name : "");
+  }
   OnCameraMoveFinish.Clear();
   Log::Error("Clean!");
 }

@@ -18,7 +18,8 @@ class CameraHelper {
   /// The curve of a move. `targetValue` is the change from `startValue`, not the end.
   static float EaseInOutQuad(float currentTime, float startValue, float targetValue, float duration);
 
-  /// Drops, with an error in the log, whatever is still subscribed.
+  /// Drops whatever is still subscribed, with an error in the log for each that names the class of the
+  /// component it belongs to.
   static void CleanStaticEvents();
 
  private:
