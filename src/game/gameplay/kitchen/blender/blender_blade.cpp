@@ -12,9 +12,17 @@ void BlenderBlade::Describe(Type<BlenderBlade>& type) {
 }
 
 void BlenderBlade::Update() {
-  const float step = acceleration * Time::Delta();
-  currentSpeed = active ? MoveTowards(currentSpeed, maxSpeed, step) : MoveTowards(currentSpeed, 0, step / 2);
-  if (currentSpeed <= 0) return;
+  if (active) {
+    currentSpeed = currentSpeed < maxSpeed ? currentSpeed + acceleration * Time::Delta() : maxSpeed;
+  } else if (currentSpeed > 0) {
+    currentSpeed -= acceleration / 2 * Time::Delta();
+  } else {
+    currentSpeed = 0;
+    return;
+  }
+  // The frame that overshoots the top speed, or runs down past rest, does not turn; the next one
+  // holds the top speed, or stops.
+  if (currentSpeed <= 0 || currentSpeed > maxSpeed) return;
   const Quat turn = FromEuler(rotateAxis * currentSpeed * Time::Delta());
   bladeModel->SetLocalRotation(glm::normalize(bladeModel->LocalRotation() * turn));
 }

@@ -11,7 +11,7 @@ class BlenderBlade : public Component {
   void TurnOffBlade() { active = false; }
 
   /// From 0 at rest to 1 at full speed.
-  float SpeedShare() const { return currentSpeed / maxSpeed; }
+  float SpeedShare() const { return Clamp01(currentSpeed / maxSpeed); }
 
  private:
   void Update() override;
