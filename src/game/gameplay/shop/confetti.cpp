@@ -1,5 +1,6 @@
 #include "game/gameplay/shop/confetti.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
@@ -17,8 +18,14 @@ void Confetti::ShowConfetti() {
   currentColors = Icecream::Instance()->GetColors();
   PlayConfetti();
   SoundManager::PlayOneShot("confetti", "shop");
+  if (currentConfettiList.empty()) {
+    // The burst then has no length to be shown for.
+    Log::Error("{}: Confetti: \"confettiTemplate\": {} holds no particle system", Object().Path(),
+               confettiTemplate->Name());
+    return;
+  }
   showing = true;
-  Invoke("StopConfetti", currentConfettiList.at(0)->duration);
+  Invoke("StopConfetti", currentConfettiList.front()->duration);
 }
 
 Color Confetti::ChooseOneColorRandomly() const {

@@ -27,6 +27,17 @@ TEST_F(ShopEffectsTest, ConfettiKeepsItsOwnColoursAndASecondBurstReplacesTheFirs
   }
 }
 
+TEST_F(ShopEffectsTest, ConfettiWithoutParticlesIsAContentErrorThatTheShopGoesOnPast) {
+  resources.Write("bare.template.json", R"({"name": "Bare"})");
+  Place(R"([{"components": {"Icecream": {}}}, {"name": "Confetti", "components": {
+    "Confetti": {"confettiPosition": ".", "confettiTemplate": "bare"}}}])");
+  At<Confetti>("Confetti").ShowConfetti();
+  RunFor(0.1F);
+  EXPECT_THAT(log,
+              testing::Contains(R"(Confetti: Confetti: "confettiTemplate": bare holds no particle system)"));
+  EXPECT_EQ(At("Confetti").Children().size(), 1);
+}
+
 TEST_F(ShopEffectsTest, ABurpPopsUpStaysForASecondAndFadesInTwo) {
   Place(R"([{"components": {"BurpHelper": {}}, "children": [
     {"name": "Splash", "scale": 2, "components": {"SpriteRenderer": {}, "BurpSplash": {}}}]}])");
