@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_test.h"
 #include "platform/device.h"
@@ -122,14 +124,21 @@ class PainterTest : public RenderTest, public testing::WithParamInterface<Device
     for (int i = 0; i < 2; ++i) engine.RunFrame(kFrame, Engine::Drawing::Draw);
     return Seen(x, y);
   }
+
+  /// A board of two units, painted on the path of the test's system.
+  Painting3D& PlaceBoard(bool enableRestoring) {
+    Device::system = GetParam();
+    RegisterMediaTypes();
+    Place(fmt::format(R"([{{"name": "Board", "scale": 2, "components": {{
+      "Painting3D": {{"enableRestoring": {}}}, "MeshRenderer": {{"mesh": "quad", "material": {{"shader": "shader/sprite"}}}},
+      "MeshCollider": {{"mesh": "quad"}}}}}}])",
+                      enableRestoring));
+    return At<Painting3D>("Board");
+  }
 };
 
 TEST_P(PainterTest, PaintsOnBothPathsAndKeepsThePictureOverAResume) {
-  Device::system = GetParam();
-  RegisterMediaTypes();
-  Place(R"([{"name": "Board", "scale": 2, "components": {"Painting3D": {"enableRestoring": true},
-    "MeshRenderer": {"mesh": "quad", "material": {"shader": "shader/sprite"}}, "MeshCollider": {"mesh": "quad"}}}])");
-  auto& painter = At<Painting3D>("Board");
+  Painting3D& painter = PlaceBoard(true);
   painter.LineToTexel(Vec3(0));  // before it has a drawer
   painter.stamp = Plain(4, 4, kWhitePixel);
   painter.GetMaterial()->SetMainTexture(Plain(20, 20, kBluePixel));
@@ -160,11 +169,7 @@ TEST_P(PainterTest, PaintsOnBothPathsAndKeepsThePictureOverAResume) {
 }
 
 TEST_P(PainterTest, APainterThatKeepsNoRestorePictureLeavesTheDrawersOwnInPlace) {
-  Device::system = GetParam();
-  RegisterMediaTypes();
-  Place(R"([{"name": "Board", "scale": 2, "components": {"Painting3D": {"enableRestoring": false},
-    "MeshRenderer": {"mesh": "quad", "material": {"shader": "shader/sprite"}}, "MeshCollider": {"mesh": "quad"}}}])");
-  auto& painter = At<Painting3D>("Board");
+  Painting3D& painter = PlaceBoard(false);
   painter.stamp = Plain(4, 4, kWhitePixel);
   RunFrames();
   painter.Drawer()->SetRestoreTexture(Plain(20, 20, kRedPixel));

@@ -42,7 +42,10 @@ void GameStepManager::Initialize(int skipped) {
   std::erase_if(steps, IsGone);
   if (skipped < 0 || skipped > std::ssize(steps)) {
     Log::Error("{} cannot start at step {} of {}", Object().Path(), skipped, steps.size());
-    if (skipped < 0) return steps.clear();
+    if (skipped < 0) {
+      steps.clear();
+      return;
+    }
     // Past the end no step is shown, and the list is over at once.
     skipped = static_cast<int>(steps.size());
   }
