@@ -82,7 +82,7 @@ TEST_F(StepsTest, CleaningTheCameraEventNamesTheClassOfEachSubscriberAndDropsIt)
   CameraHelper::OnCameraMoveFinish.Subscribe(&At<TargetCamera>("C"), [] {});
   log.clear();
   CameraHelper::CleanStaticEvents();
-  EXPECT_THAT(log, ElementsAre("OnCameraMoveFinish is not cleaned up! ",
+  EXPECT_THAT(log, ElementsAre("OnCameraMoveFinish is not cleaned up! SceneStepManager", "Clean!",
                                "OnCameraMoveFinish is not cleaned up! TargetCamera", "Clean!"));
   RunFor(3);
   EXPECT_THAT(TakeCalls(), ElementsAre("B entered")) << "the step manager no longer hears the move end";

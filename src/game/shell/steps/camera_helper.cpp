@@ -23,14 +23,14 @@ float CameraHelper::EaseInOutQuad(float currentTime, float startValue, float tar
 }
 
 void CameraHelper::CleanStaticEvents() {
-  if (!OnCameraMoveFinish.HasSubscribers()) return;
   for (const Tracked* owner : OnCameraMoveFinish.Owners()) {
-    // The class of a component that owns the subscription; a static function has none to name.
+    // The class of the component that holds the subscription; a free function has none to name.
     const auto* component = dynamic_cast<const Component*>(owner);
     Log::Error("OnCameraMoveFinish is not cleaned up! {}", component ? component->Description().name : "");
+    OnCameraMoveFinish.UnsubscribeAll(owner);
+    Log::Error("Clean!");
   }
   OnCameraMoveFinish.Clear();
-  Log::Error("Clean!");
 }
 
 bool CameraHelper::TrySetCameras(Camera& movingCamera, Camera& tCamera) {

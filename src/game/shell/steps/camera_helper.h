@@ -18,8 +18,8 @@ class CameraHelper {
   /// The curve of a move. `targetValue` is the change from `startValue`, not the end.
   static float EaseInOutQuad(float currentTime, float startValue, float targetValue, float duration);
 
-  /// Drops whatever is still subscribed, with an error in the log for each that names the class of the
-  /// component it belongs to.
+  /// Drops whatever is still subscribed, one by one, each with an error in the log that names the class of
+  /// the component it belongs to.
   static void CleanStaticEvents();
 
  private:

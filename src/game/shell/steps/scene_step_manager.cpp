@@ -28,7 +28,7 @@ void SceneStepManager::Describe(Type<SceneStepManager>& type) {
 void SceneStepManager::GoToScene(SceneType sceneType, float transsitionTime) {
   if (GameSceneLoader::IsLoadingLevel()) return;
   ++switchCount;
-  CameraHelper::OnCameraMoveFinish.Unsubscribe(OnCameraMoveFinish);
+  CameraHelper::OnCameraMoveFinish.Unsubscribe(instance.Get(), OnCameraMoveFinish);
   CameraHelper::CancelMove();
 
   if (currentScene) previousSceneType = currentScene->GetSceneType();
@@ -87,12 +87,13 @@ void SceneStepManager::Enter(GameScene& scene, float transsitionTime) {
   if (switchCount != thisSwitch) return;  // the step has passed on to another already
 
   Input::SetMultiTouch(false);
-  CameraHelper::OnCameraMoveFinish.Subscribe(OnCameraMoveFinish);
+  // Held by the manager, so that a check for forgotten subscribers can name it.
+  CameraHelper::OnCameraMoveFinish.Subscribe(instance.Get(), OnCameraMoveFinish);
   CameraHelper::MoveCamera(*Camera::Main(), *scene.GetStartCamera(),
                            transsitionTime <= kShortestMove ? 0 : transsitionTime);
 }
 
 void SceneStepManager::OnCameraMoveFinish() {
-  CameraHelper::OnCameraMoveFinish.Unsubscribe(OnCameraMoveFinish);
+  CameraHelper::OnCameraMoveFinish.Unsubscribe(instance.Get(), OnCameraMoveFinish);
   if (currentScene) currentScene->StartScene();
 }
