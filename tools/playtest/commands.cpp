@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/levels.h"
@@ -86,6 +87,7 @@ void Stats(Playtest& game, const Words&, Json& answer) {
   answer["missing"] = Missing::Names();
   answer["opened"] = game.Opened();
   answer["frame_ms"] = {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
+  answer["triangles_per_frame"] = times.empty() ? 0 : game.TakeTrianglesSent() / times.size();
 }
 
 struct Command {

@@ -44,6 +44,7 @@ void Playtest::RunFrame() {
   app.engine.RunFrame(kFrame, pace.draw ? Engine::Drawing::Draw : Engine::Drawing::Skip);
   if (pace.draw) Rendering::Finish();
   frameTimes.push_back(duration<float, std::milli>(Clock::now() - start).count());
+  if (pace.draw) trianglesSent += Rendering::TrianglesSent();
 }
 
 void Playtest::Settle() {

@@ -46,6 +46,8 @@ class Playtest {
 
   /// The milliseconds that each frame has taken since the last call.
   std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
+  /// The triangles that the drawn frames have sent since the last call.
+  size_t TakeTrianglesSent() { return std::exchange(trianglesSent, 0); }
   /// The links given to the URL opener so far. None is really opened.
   const std::vector<std::string>& Opened() const { return opened; }
 
@@ -63,5 +65,6 @@ class Playtest {
   Vec2 finger{0};
   Clock::time_point nextFrame = Clock::now();
   std::vector<float> frameTimes;
+  size_t trianglesSent = 0;
   std::vector<std::string> opened;
 };

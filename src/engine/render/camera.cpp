@@ -9,7 +9,6 @@
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
 
@@ -88,11 +87,8 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
 }
 
 bool Camera::Render() {
-  static DrawList drawList;  // keeps its memory from frame to frame
   Gpu::Prepare();
-  (targetTexture ? *targetTexture : ScreenTarget::Current()).BindForDrawing();
-  Clear();
-  const bool drewAnything = drawList.Draw(*this);
+  const bool drewAnything = drawList.Draw(*this, targetTexture ? *targetTexture : ScreenTarget::Current());
   OnPostRender.Raise();
   return drewAnything;
 }

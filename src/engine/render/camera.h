@@ -5,6 +5,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 class RenderTexture;
@@ -42,6 +43,8 @@ class Camera : public Component {
 
   /// Draws now, even when disabled. Returns whether anything was drawn besides the clearing.
   bool Render();
+  /// Wipes GL's current target as `clear` says.
+  void Clear() const;
 
   /// Raised each time this camera has drawn.
   Event<> OnPostRender;
@@ -67,5 +70,6 @@ class Camera : public Component {
   void CheckLens() const;
   /// Half the width and height of what is seen at a distance.
   Vec2 HalfViewAt(float distance) const;
-  void Clear() const;
+
+  DrawList drawList;
 };

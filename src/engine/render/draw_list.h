@@ -4,16 +4,21 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/still_layer.h"
 
 class Camera;
+class RenderTexture;
 class Renderer;
 
 /// Works out what a camera sees and draws it: queue by queue, then by sorting order, then opaque things from
-/// front to back and blended things from back to front.
+/// front to back and blended things from back to front. Each camera has its own.
 class DrawList {
  public:
-  /// Returns whether the camera saw anything.
-  bool Draw(const Camera& camera);
+  /// Draws into `target`, wiped as the camera says. Returns whether the camera saw anything.
+  bool Draw(const Camera& camera, RenderTexture& target);
+
+  /// The triangles that all draw lists have sent since the last call.
+  static size_t TakeTrianglesSent();
 
  private:
   struct Entry {
@@ -24,7 +29,13 @@ class DrawList {
   };
 
   void Add(const Renderer& renderer, DrawCall call);
-  void Submit() const;
+  /// The entries as the still layer sees them.
+  std::vector<StillLayer::Item> StillItems() const;
+  /// Draws the entries that the still picture stands for, or those it does not.
+  void Submit(bool pictured) const;
 
   std::vector<Entry> entries;
+  /// One for each entry.
+  std::vector<bool> inPicture;
+  StillLayer still;
 };

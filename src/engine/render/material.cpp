@@ -104,7 +104,10 @@ Vec4 Material::GetVector(std::string_view property) const {
   return found == vectors.end() ? Vec4(0) : found->second;
 }
 
-void Material::SetVector(std::string_view property, Vec4 value) { vectors[std::string(property)] = value; }
+void Material::SetVector(std::string_view property, Vec4 value) {
+  vectors[std::string(property)] = value;
+  revision = NewRevision();
+}
 
 Color Material::GetColor(std::string_view property) const {
   const Vec4 value = GetVector(property);
@@ -123,6 +126,7 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view property) 
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
   textures[std::string(property)] = std::move(texture);
+  revision = NewRevision();
 }
 
 Vec2 Material::MainTextureScale() const { return GetVector(kScaleAndOffset); }
@@ -142,9 +146,21 @@ void Material::SetMainTextureOffset(Vec2 offset) {
 
 void Material::SetBlend(BlendMode mode) {
   blend = mode;
+  revision = NewRevision();
   depthWrite = mode == BlendMode::Opaque;
   renderQueue = mode == BlendMode::Opaque ? kOpaqueQueue : kBlendedQueue;
 }
+
+uint64_t Material::Revision() const {
+  // Every change takes a number above all before it, so the largest moves on with any change.
+  uint64_t newest = revision;
+  for (const auto& [property, texture] : textures) {
+    if (texture) newest = std::max(newest, texture->Revision());
+  }
+  return newest;
+}
+
+bool Material::Animated() const { return shader->ReadsTime(); }
 
 void Material::Draw(const DrawCall& call) const {
   SetBlending(blend);

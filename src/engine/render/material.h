@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/enum_names.h"
+#include "engine/render/revision.h"
 #include "engine/render/texture.h"
 
 class Mesh;
@@ -69,6 +71,14 @@ class Material {
   /// Draws into GL's current target; with `_Outline` above 0, a second time for the outline.
   void Draw(const DrawCall& call) const;
 
+  /// Changes whenever its properties, its blending or its textures' pictures may have.
+  uint64_t Revision() const;
+  /// The settings below, which the revision does not count.
+  using Settings = std::tuple<int, CullMode, bool, bool, std::optional<TextureWrap>>;
+  Settings PublicSettings() const { return {renderQueue, cull, depthTest, depthWrite, wrap}; }
+  /// Whether its shader reads the time, and so may draw differently in every frame.
+  bool Animated() const;
+
   /// Lower queues are drawn first.
   int renderQueue = kOpaqueQueue;
   CullMode cull = CullMode::Back;
@@ -89,4 +99,5 @@ class Material {
   BlendMode blend = BlendMode::Opaque;
   std::map<std::string, Vec4, std::less<>> vectors;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+  uint64_t revision = NewRevision();
 };

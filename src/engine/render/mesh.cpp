@@ -98,11 +98,13 @@ const Bounds& Mesh::LocalBounds() const {
 std::vector<Vertex>& Mesh::EditVertices() {
   bounds.reset();
   verticesChanged = true;
+  revision = NewRevision();
   return vertices;
 }
 
 std::vector<Mesh::Indices>& Mesh::EditSubMeshes() {
   indicesChanged = true;
+  revision = NewRevision();
   return subMeshes;
 }
 

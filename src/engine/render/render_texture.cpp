@@ -65,6 +65,7 @@ void RenderTexture::SmoothEdges() {
   smoother.Smooth(image);
   Texture::Bind(kSpareUnit, Options().wrap);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
+  MarkChanged();
 }
 
 void RenderTexture::Bind(int unit, TextureWrap wrap) {
@@ -77,12 +78,14 @@ void RenderTexture::BindForDrawing() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (multisampled ? sampleFramebuffer : framebuffer).Id());
   glViewport(0, 0, Width(), Height());
   unresolved = multisampled;
+  MarkChanged();
 }
 
 void RenderTexture::BindForOverlay() {
   BindForReading();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
   glViewport(0, 0, Width(), Height());
+  MarkChanged();
 }
 
 void RenderTexture::BindForReading() {
@@ -117,7 +120,8 @@ void RenderTexture::Prepare() {
     AttachStorage(samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     glClearBufferfv(GL_COLOR, 0, kTransparent);
   }
-  AttachStorage(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  // As floats, which a still picture puts back exactly.
+  AttachStorage(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
 }
 
 void RenderTexture::AttachStorage(GpuObject& renderbuffer, unsigned format, unsigned attachment) {

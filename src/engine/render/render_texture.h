@@ -23,6 +23,8 @@ class RenderTexture : public Texture {
   /// multisampling.
   void SmoothEdges();
 
+  bool Multisampled() const { return multisampled; }
+
   void Bind(int unit, TextureWrap wrap) override;
   /// Sends GL's drawing here, over the whole area.
   void BindForDrawing();

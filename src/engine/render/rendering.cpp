@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
@@ -26,6 +27,7 @@ void ClearTo(Color color) {
 }
 
 std::optional<float> coverDepth;
+size_t trianglesSent = 0;
 // The hidden cameras seen so far, and whether each has had its one picture.
 std::vector<std::pair<Ref<Camera>, bool>> seenUnderCover;
 
@@ -89,6 +91,7 @@ void Rendering::DrawFrame() {
   Texture::UploadWaiting();
   // Only meshes and sprites have hard edges: pictures and text come smooth.
   if (DrawCameras() && Gpu::IsSoftware()) ScreenTarget::Current().SmoothEdges();
+  trianglesSent = DrawList::TakeTrianglesSent();
   DrawOverlay();
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
 }
@@ -126,5 +129,7 @@ void Rendering::Present(const Rect& windowArea) {
 }
 
 void Rendering::Finish() { glFinish(); }
+
+size_t Rendering::TrianglesSent() { return trianglesSent; }
 
 Image Rendering::Capture() { return ScreenTarget::Current().ReadPixels(PixelFormat::Rgb); }

@@ -36,6 +36,10 @@ void Present(const Rect& windowArea);
 /// Waits until the frame is drawn, for measuring.
 void Finish();
 
+/// The triangles that the cameras sent to be drawn in the last frame, each once however many passes it took.
+/// Still pictures stand in for some.
+size_t TrianglesSent();
+
 /// The last frame, in RGB.
 Image Capture();
 

@@ -42,6 +42,8 @@ class Shader {
   const std::vector<DataFile>& Defaults() const { return defaults; }
   /// The properties that select a variant when they are set; the first is bit 0 of a variant's number.
   const std::vector<std::string>& VariantProperties() const { return variantProperties; }
+  /// Whether it mentions `uTime`.
+  bool ReadsTime() const { return source.find("uTime") != std::string::npos; }
 
   /// Compiles on first use, and throws a `ContentError` when that fails.
   ShaderProgram& Program(uint32_t variant, bool outline);

@@ -230,6 +230,7 @@ void Texture::Apply(const PixelRect& changed) {
   if (IsEmpty(inside)) return;
   pending = IsEmpty(pending) ? inside : Union(pending, inside);
   Waiting().insert(this);
+  MarkChanged();
 }
 
 void Texture::SetImage(Image image) {
@@ -243,6 +244,7 @@ void Texture::SetImage(Image image) {
   }
   levelsLeftOut = 0;
   pixels = std::move(image);
+  MarkChanged();
   width = pixels.Width();
   height = pixels.Height();
   pending = {0, 0, width, height};

@@ -7,6 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
+#include "engine/render/revision.h"
 
 BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
 BOOST_DEFINE_ENUM_CLASS(TextureFilter, Nearest, Linear)
@@ -53,7 +54,12 @@ class Texture {
   Vec2 Size() const { return Vec2(width, height); }
 
   const TextureOptions& Options() const { return options; }
-  void SetWrap(TextureWrap wrap) { options.wrap = wrap; }
+  void SetWrap(TextureWrap wrap) {
+    options.wrap = wrap;
+    revision = NewRevision();
+  }
+  /// Changes whenever what the texture shows may have.
+  uint64_t Revision() const { return revision; }
 
   bool IsReadable() const { return options.readable; }
   void MakeUnreadable();
@@ -76,6 +82,8 @@ class Texture {
   /// A texture with no pixels in memory, for the GPU to fill.
   Texture(int width, int height);
   unsigned GpuId() { return gpuTexture.Id(); }
+  /// For a texture that GL draws into.
+  void MarkChanged() { revision = NewRevision(); }
 
  private:
   void SendPixels();
@@ -97,5 +105,6 @@ class Texture {
   /// The file of a picture decoded when it is first drawn, until then.
   std::string undecoded;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
+  uint64_t revision = NewRevision();
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };
