@@ -56,7 +56,7 @@ class StillPictureTest : public RenderTest {
     camera.clear = eye.clear;
     camera.backgroundColor = eye.backgroundColor;
     eye.SetEnabled(false);
-    const Image frame = Draw();
+    Image frame = Draw();
     eye.SetEnabled(true);
     camera.SetEnabled(false);
     return frame;
@@ -81,7 +81,7 @@ TEST_F(StillPictureTest, APictureOverWhatAnotherCameraDrewLeavesThatShowing) {
   const auto [first, last] = DrawWithTheBoxMoving();
   EXPECT_LT(last, first / 4);
   const Image frame = Draw();
-  EXPECT_EQ(frame.Pixel(2, 2), Color32(0x80, 0xc0, 0xff, 0xff));
+  EXPECT_EQ(frame.Pixel(2, 2), (Color32{0x80, 0xc0, 0xff, 0xff}));
   EXPECT_EQ(DifferingPixels(frame, FreshDraw()), 0);
 }
 
