@@ -106,7 +106,7 @@ Vec4 Material::GetVector(std::string_view property) const {
 
 void Material::SetVector(std::string_view property, Vec4 value) {
   vectors[std::string(property)] = value;
-  revision = NewRevision();
+  revision.Change();
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -126,7 +126,7 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view property) 
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
   textures[std::string(property)] = std::move(texture);
-  revision = NewRevision();
+  revision.Change();
 }
 
 Vec2 Material::MainTextureScale() const { return GetVector(kScaleAndOffset); }
@@ -146,14 +146,15 @@ void Material::SetMainTextureOffset(Vec2 offset) {
 
 void Material::SetBlend(BlendMode mode) {
   blend = mode;
-  revision = NewRevision();
+  revision.Change();
   depthWrite = mode == BlendMode::Opaque;
   renderQueue = mode == BlendMode::Opaque ? kOpaqueQueue : kBlendedQueue;
 }
 
 uint64_t Material::Revision() const {
-  // Every change takes a number above all before it, so the largest moves on with any change.
-  uint64_t newest = revision;
+  // Every change and every copy takes a number above all before it, so the largest moves on with any change,
+  // and a material made later where another was cannot be taken for it.
+  uint64_t newest = revision.Value();
   for (const auto& [property, texture] : textures) {
     if (texture) newest = std::max(newest, texture->Revision());
   }

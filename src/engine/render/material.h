@@ -99,5 +99,5 @@ class Material {
   BlendMode blend = BlendMode::Opaque;
   std::map<std::string, Vec4, std::less<>> vectors;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
-  uint64_t revision = NewRevision();
+  RevisionNumber revision;
 };

@@ -98,13 +98,13 @@ const Bounds& Mesh::LocalBounds() const {
 std::vector<Vertex>& Mesh::EditVertices() {
   bounds.reset();
   verticesChanged = true;
-  revision = NewRevision();
+  revision.Change();
   return vertices;
 }
 
 std::vector<Mesh::Indices>& Mesh::EditSubMeshes() {
   indicesChanged = true;
-  revision = NewRevision();
+  revision.Change();
   return subMeshes;
 }
 

@@ -41,7 +41,7 @@ class Mesh {
   Indices Triangles() const;
   const Bounds& LocalBounds() const;
   /// Changes with every edit.
-  uint64_t Revision() const { return revision; }
+  uint64_t Revision() const { return revision.Value(); }
 
   /// For changes made at once; ask again for later ones. Every index must be valid by the next draw.
   std::vector<Vertex>& EditVertices();
@@ -64,7 +64,7 @@ class Mesh {
   mutable std::optional<Bounds> bounds;
   bool verticesChanged = false;
   bool indicesChanged = false;
-  uint64_t revision = NewRevision();
+  RevisionNumber revision;
   GpuObject vertexArray{GpuObject::Kind::VertexArray};
   GpuObject vertexBuffer{GpuObject::Kind::Buffer};
   GpuObject indexBuffer{GpuObject::Kind::Buffer};

@@ -50,7 +50,7 @@ class StillLayer {
   struct Frame {
     glm::ivec2 size{0};
     /// Whether the camera clears colour as well as depth. If not, the picture lies over what other cameras
-    /// drew, and holds only what writes depth.
+    /// drew, and holds only what writes depth nearer than the far plane.
     bool whole = true;
     Color background;
 

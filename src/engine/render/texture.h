@@ -56,10 +56,10 @@ class Texture {
   const TextureOptions& Options() const { return options; }
   void SetWrap(TextureWrap wrap) {
     options.wrap = wrap;
-    revision = NewRevision();
+    revision.Change();
   }
   /// Changes whenever what the texture shows may have.
-  uint64_t Revision() const { return revision; }
+  uint64_t Revision() const { return revision.Value(); }
 
   bool IsReadable() const { return options.readable; }
   void MakeUnreadable();
@@ -83,7 +83,7 @@ class Texture {
   Texture(int width, int height);
   unsigned GpuId() { return gpuTexture.Id(); }
   /// For a texture that GL draws into.
-  void MarkChanged() { revision = NewRevision(); }
+  void MarkChanged() { revision.Change(); }
 
  private:
   void SendPixels();
@@ -105,6 +105,6 @@ class Texture {
   /// The file of a picture decoded when it is first drawn, until then.
   std::string undecoded;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
-  uint64_t revision = NewRevision();
+  RevisionNumber revision;
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };

@@ -85,6 +85,16 @@ TEST_F(StillPictureTest, APictureOverWhatAnotherCameraDrewLeavesThatShowing) {
   EXPECT_EQ(DifferingPixels(frame, FreshDraw()), 0);
 }
 
+TEST_F(StillPictureTest, AMaterialGivenAnothersSettingsShowsThem) {
+  Material& own = At<MeshRenderer>("Ball").OwnMaterial();
+  Material other = own;
+  other.SetColor({1, 1, 0, 1});
+  texture->Apply();  // now the newest change of both
+  DrawWithTheBoxMoving();
+  own = other;
+  EXPECT_EQ(DifferingPixels(Draw(), FreshDraw()), 0);
+}
+
 TEST_F(StillPictureTest, AChangeToAStillThingShowsInTheNextFrame) {
   MeshRenderer& ball = At<MeshRenderer>("Ball");
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
