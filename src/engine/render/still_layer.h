@@ -11,7 +11,8 @@
 /// Under a software rasteriser, setting up a frame's triangles keeps one thread busy for most of the frame,
 /// while the rasteriser's threads wait. So what a camera sees that has kept still for a while is drawn once
 /// into a picture, with its depths, and put back in each frame after instead of drawn again. The frame
-/// comes out the same. Private to this folder.
+/// comes out the same, but where a still thing and a moving one lie at exactly the same depth. Private to
+/// this folder.
 class StillLayer {
  public:
   /// Everything that decides how one sub-mesh of a renderer comes out.
