@@ -12,7 +12,7 @@ namespace Kivo::Advertisement {
 bool BannerManager::ShowBannerForEditor() {
   if (!Application::isEditor) return false;
   bannerEditorAd =
-      Resources::Require<Template>(kEditorInterstitialAdObjectName)->Instantiate().Get<BannerEditorAd>();
+      Resources::Require<Template>(kEditorBannerAdObjectName)->Instantiate().Get<BannerEditorAd>();
   bannerEditorAd->ShowBanner(
       NameOf(adSDKType), KivoAdvertisementSettings::RuntimeData().GeneralAdsConfiguration.ShowBannersOnTop());
   return true;

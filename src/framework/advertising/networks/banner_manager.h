@@ -8,7 +8,7 @@ class BannerEditorAd;
 
 class BannerManager : public SDKManager {
  public:
-  static constexpr char kEditorInterstitialAdObjectName[] = "KivoAdvertisement_EditorBannerAd";
+  static constexpr char kEditorBannerAdObjectName[] = "KivoAdvertisement_EditorBannerAd";
 
   using SDKManager::SDKManager;
 
