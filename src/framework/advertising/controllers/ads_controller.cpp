@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/routine.h"
 #include "framework/advertising/helpers/kivo_ad_logger.h"
 
 namespace Kivo::Advertisement {

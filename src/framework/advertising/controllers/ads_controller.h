@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.h"
 #include "framework/advertising/networks/sdk_manager.h"
 
 namespace Kivo::Advertisement {

@@ -1,6 +1,5 @@
 #include "framework/crosspromotion/pages/cp_tweener_in_out.h"
 
-#include "engine/core/enum_names.h"
 #include "framework/base/logging/kivo_logger.h"
 #include "framework/base/tween/kivo_tween_transform.h"
 #include "framework/crosspromotion/cp_loader.h"
