@@ -9,7 +9,7 @@ namespace Kivo::Advertisement {
 struct KivoAdsConsts {
   static inline const std::string KivoAdsRuntimeDataFileName = "KivoAdsRuntimeData";
 
-  /// Where a build's tools find the packaged configuration.
+  /// The packaged file. The module itself asks for the resource by name, so that an overlay may stand in.
   static std::string KivoAdConfigurationFolderPath() { return Resources::AssetsFolder() + "/resources"; }
   static std::string KivoAdConfigurationJsonDataFilePath() {
     return KivoAdConfigurationFolderPath() + "/" + KivoAdsRuntimeDataFileName + ".json";
