@@ -56,6 +56,24 @@ TEST_F(CPTweenerTest, AnImmediateRequestCancelsTheOthersAndLeavesTheTweenerUsabl
   EXPECT_EQ(button.LocalScale(), Vec3(1));
 }
 
+TEST_F(CPTweenerTest, TheModuleStaysOnScreenWhileAPageOrAMovingButtonHoldsIt) {
+  const CPLoader loader;
+  CPLoader::SetIsModuleOnScreen(true);
+  Animate(AnimationType::IN, "in");
+  CPLoader::SetIsModuleOnScreen(false);
+  EXPECT_TRUE(loader.IsModuleOnScreen()) << "the button still moves";
+  RunFor(1.1F);
+  CPLoader::SetIsModuleOnScreen(false);
+  EXPECT_FALSE(loader.IsModuleOnScreen());
+  EXPECT_THAT(notes, ElementsAre("covers", "in", "clears"));
+
+  Animate(AnimationType::OUT, "out");
+  button.Destroy();
+  RunFrames();
+  EXPECT_FALSE(loader.IsModuleOnScreen()) << "a destroyed button lets go";
+  EXPECT_THAT(notes, ElementsAre("covers", "in", "clears", "covers", "clears"));
+}
+
 using CPToolsTest = EngineTest;
 
 TEST_F(CPToolsTest, DelayedActionsRunInGameTimeUnlessCancelledOrTheirLevelGoes) {
