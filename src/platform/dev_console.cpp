@@ -1,6 +1,5 @@
 #include "platform/dev_console.h"
 
-#include <memory>
 #include <utility>
 
 #include "engine/core/application.h"

@@ -1,6 +1,5 @@
 #include "platform/device.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <utility>

@@ -8,7 +8,6 @@
 #include "engine/core/record_fields.h"
 #include "engine/scene/component.h"
 
-class RectTransform;
 class Sprite;
 class UiImage;
 class UiText;

@@ -6,7 +6,6 @@
 #include "game/game_types.h"
 #include "game/shell/loader/custom_loader.h"
 #include "game/shell/steps/camera_helper.h"
-#include "game/shell/steps/game_scene_loader.h"
 #include "game/shell/steps/scene_step_manager.h"
 #include "game/shell/steps/target_camera.h"
 #include "game/shell/ui/in_game_ui.h"
