@@ -12,6 +12,7 @@
 /// during the load, and calls `OnAnimatedOut` at its end.
 class CustomLoader : public Component {
  public:
+  /// Not in the order of a load, which passes `LoadingOverlay` before `LoadingAtlases`.
   enum class State { AnimatingIn, LoadingEmpty, LoadingScene, LoadingAtlases, LoadingOverlay, AnimatingOut };
   BOOST_DESCRIBE_NESTED_ENUM(State, AnimatingIn, LoadingEmpty, LoadingScene, LoadingAtlases, LoadingOverlay,
                              AnimatingOut)
