@@ -243,6 +243,7 @@ void Texture::SetImage(Image image) {
     sampling.reset();
   }
   levelsLeftOut = 0;
+  undecoded.clear();  // it would otherwise replace this picture when first drawn
   pixels = std::move(image);
   MarkChanged();
   width = pixels.Width();

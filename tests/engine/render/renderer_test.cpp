@@ -192,6 +192,15 @@ TEST_F(RendererTest, APictureDecodedWhenDrawnKeepsItsSizeAndShowsFromItsFirstDra
   EXPECT_EQ(Seen(0.25F, 0.25F), kBlackPixel) << "what cannot be decoded is drawn clear";
 }
 
+TEST_F(RendererTest, APictureSetBeforeTheFileIsDecodedStaysSet) {
+  resources.Write("late.png", FourColors().EncodePng());
+  resources.Write("late.texture.json", R"({"filter": "Nearest", "mipmaps": false, "decodeWhenDrawn": true})");
+  const auto texture = Texture::Load("late");
+  texture->SetImage(Image(2, 2, PixelFormat::Rgba, kGreenPixel));
+  PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
+  EXPECT_EQ(Seen(-0.25F, -0.25F), kGreenPixel);
+}
+
 TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
   Image image(2, 1);
   image.SetPixel(0, 0, kWhitePixel);
