@@ -88,8 +88,7 @@ Mesh::Indices Mesh::Triangles() const {
 const Bounds& Mesh::LocalBounds() const {
   if (!bounds) {
     Bounds box = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};
-    for (const Vertex& vertex : vertices)
-      box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    for (const Vertex& vertex : vertices) box.Include(vertex.position);
     bounds = box;
   }
   return *bounds;
@@ -109,14 +108,16 @@ std::vector<Mesh::Indices>& Mesh::EditSubMeshes() {
 }
 
 void Mesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
-  const uint32_t first = uint32_t(vertices.size());
+  std::vector<Vertex>& edited = EditVertices();
+  const uint32_t first = uint32_t(edited.size());
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 1), Vec2(1, 0), Vec2(0, 1)}) {
-    EditVertices().push_back({.position = Vec3(area.Min() + corner * area.Size(), 0),
-                              .uv = uv.Min() + corner * uv.Size(),
-                              .color = color});
+    edited.push_back({.position = Vec3(area.Min() + corner * area.Size(), 0),
+                      .uv = uv.Min() + corner * uv.Size(),
+                      .color = color});
   }
-  if (subMeshes.empty()) subMeshes.emplace_back();
-  for (const uint32_t index : {0, 1, 2, 1, 0, 3}) EditSubMeshes().back().push_back(first + index);
+  std::vector<Indices>& parts = EditSubMeshes();
+  if (parts.empty()) parts.emplace_back();
+  for (const uint32_t index : {0, 1, 2, 1, 0, 3}) parts.back().push_back(first + index);
 }
 
 void Mesh::Clear() {
