@@ -86,6 +86,7 @@ std::shared_ptr<Shader> Shader::Load(std::string_view name) {
   shader->name = name;
   std::set<std::string> included;
   shader->Append(*text, included);
+  shader->readsTime = shader->source.find("uTime") != std::string::npos;
   // Shaders are small and slow to compile, so they are never unloaded.
   static std::vector<std::shared_ptr<Shader>> kept;
   return kept.emplace_back(shader);
@@ -117,13 +118,14 @@ ShaderProgram& Shader::Program(uint32_t variant, bool outline) {
   for (size_t bit = 0; bit < variantProperties.size(); ++bit) {
     if (variant >> bit & 1) defines += fmt::format("#define USE{}\n", variantProperties[bit]);
   }
+  ShaderProgram& program = programs[key];
   try {
-    Build(programs[key], defines);
+    Build(program, defines);
   } catch (const ContentError& error) {
     programs.erase(key);
     throw ContentError("{}: {}", name, error.what());
   }
-  return programs[key];
+  return program;
 }
 
 void Shader::Build(ShaderProgram& program, const std::string& defines) const {

@@ -43,7 +43,7 @@ class Shader {
   /// The properties that select a variant when they are set; the first is bit 0 of a variant's number.
   const std::vector<std::string>& VariantProperties() const { return variantProperties; }
   /// Whether it mentions `uTime`.
-  bool ReadsTime() const { return source.find("uTime") != std::string::npos; }
+  bool ReadsTime() const { return readsTime; }
 
   /// Compiles on first use, and throws a `ContentError` when that fails.
   ShaderProgram& Program(uint32_t variant, bool outline);
@@ -56,5 +56,7 @@ class Shader {
   std::string source;
   std::vector<DataFile> defaults;
   std::vector<std::string> variantProperties;
+  // Asked of every thing drawn in every frame, so it is found once.
+  bool readsTime = false;
   std::map<std::pair<uint32_t, bool>, ShaderProgram> programs;
 };
