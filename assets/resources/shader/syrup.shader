@@ -1,6 +1,7 @@
 // Cuts glossy syrup out of _MainTex, in which soft drops have been piled up: alpha is how thick it lies.
 
 #include "shader/include/mesh"
+#include "shader/include/light"
 
 #pragma defaults {"blend": "Alpha", "cull": "None"}
 
@@ -8,8 +9,6 @@
 
 const float kEdge = 0.27;   // the thickness at which the syrup ends
 const float kReach = 1.75;  // texels between the samples that give the slope
-const vec3 kToLight = normalize(vec3(-0.4, 0.7, -0.6));
-const vec3 kHalfway = normalize(kToLight + vec3(0.0, 0.0, -1.0));
 
 // A dome over the thickness, steepest at the edge.
 float Height(float thickness) { return sqrt(max(thickness - 0.8 * kEdge, 0.0)); }

@@ -2,6 +2,7 @@
 // everything else, and gets an outline when its material sets _Outline.
 
 #include "shader/include/mesh"
+#include "shader/include/light"
 
 #pragma defaults {"_Outline": 0, "_Gloss": 0.25, "_Unlit": 0}
 
@@ -12,9 +13,6 @@ uniform float _Unlit;
 
 const vec3 kShadowTint = vec3(0.88, 0.76, 0.84);
 const vec3 kOutlineTint = vec3(0.55, 0.38, 0.45);
-// The key light keeps its place beside the camera: upper left, in front.
-const vec3 kToLight = normalize(vec3(-0.4, 0.7, -0.6));
-const vec3 kHalfway = normalize(kToLight + vec3(0.0, 0.0, -1.0));
 
 vec4 Toon(vec4 color) {
 #ifdef OUTLINE
