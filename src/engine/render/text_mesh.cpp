@@ -12,13 +12,17 @@ void TextMesh::Describe(Type<TextMesh>& type) {
   type.Field("resolution", &TextMesh::resolution);
 }
 
+TextMesh::TextMesh() : Renderer("material/default_sprite") {
+  PrepareText();
+  quad.AddQuad({0, 0, 1, 1}, {0, 0, 1, 1});
+}
+
 Renderer::Shape TextMesh::CurrentShape(Quat) {
   if (text.empty() || size <= 0) return {};
   if (Picture wanted = WantedPicture(); wanted != picture) {
     picture = std::move(wanted);
     texture = std::make_unique<Texture>(picture.Rasterize(), TextureOptions{.mipmaps = true});
   }
-  if (quad.Vertices().empty()) quad.AddQuad({0, 0, 1, 1}, {0, 0, 1, 1});
   const Vec2 extent = texture->Size() * size / resolution;
   const Transform placement{.position = Vec3(-pivot * extent, 0), .scale = Vec3(extent, 1)};
   // The letters' colour is in the texture, so that it leaves the outline's alone; only alpha fades both.

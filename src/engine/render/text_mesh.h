@@ -11,7 +11,7 @@
 class TextMesh : public Renderer {
  public:
   static void Describe(Type<TextMesh>& type);
-  TextMesh() : Renderer("material/default_sprite") { PrepareText(); }
+  TextMesh();
 
   Shape CurrentShape(Quat cameraRotation) override;
 
