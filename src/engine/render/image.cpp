@@ -104,7 +104,8 @@ Image::Image(const Image& other) : Image(other.width, other.height, other.format
 }
 
 std::optional<std::pair<int, int>> Image::DeclaredSize(std::string_view file, int maxSide) {
-  const auto size = PngSize(file) ? PngSize(file) : JpegSize(file);
+  auto size = PngSize(file);
+  if (!size) size = JpegSize(file);
   if (!size || std::max(size->width, size->height) > uint32_t(maxSide)) return {};
   return std::pair(int(size->width), int(size->height));
 }

@@ -79,7 +79,7 @@ class Texture {
   virtual void Bind(int unit, TextureWrap wrap);
 
  protected:
-  /// A texture with no pixels in memory, for the GPU to fill.
+  /// A texture with no pixels in memory yet: for the GPU to fill, or for a picture decoded when drawn.
   Texture(int width, int height);
   unsigned GpuId() { return gpuTexture.Id(); }
   /// For a texture that GL draws into.
