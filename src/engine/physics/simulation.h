@@ -13,7 +13,7 @@
 
 /// Keeps a solver's world like the scene. Each step compares the running colliders and bodies with what the
 /// solver was last given and remakes what differs, so components and transforms need not announce changes.
-/// With no body running, a step does nothing. Private to this folder.
+/// With no body running, a step only ends the contacts that are left. Private to this folder.
 class Simulation {
  public:
   explicit Simulation(std::unique_ptr<Solver> solver) : solver(std::move(solver)) {}
