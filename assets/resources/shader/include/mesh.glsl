@@ -1,9 +1,8 @@
 // The usual vertex stage, and what it hands to the fragment stage.
 
-VARYING vec2 vUv;        // with the main texture's scale and offset
-VARYING vec4 vColor;     // vertex colour x _Color x the renderer's colour, not premultiplied
-VARYING vec3 vNormal;    // as the camera sees it: x right, y up, z away
-VARYING vec3 vPosition;  // in model space
+VARYING vec2 vUv;      // with the main texture's scale and offset
+VARYING vec4 vColor;   // vertex colour x _Color x the renderer's colour, not premultiplied
+VARYING vec3 vNormal;  // as the camera sees it: x right, y up, z away
 
 #pragma defaults {"_Color": [1, 1, 1, 1], "_MainTex_ST": [1, 1, 0, 0]}
 #pragma variant _MainTex
@@ -27,7 +26,6 @@ void main() {
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor * _Color * uTint;
   vNormal = normalize(uNormalMatrix * aNormal);
-  vPosition = aPosition;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 #ifdef OUTLINE
   // A line thinner than a pixel breaks up into dots, so it is widened, within reason.
