@@ -50,4 +50,21 @@ TEST_F(PopUpTest, ASecondShowKeepsTheTextsAndEachCallbackComesOnce) {
   EXPECT_THAT(heard, ElementsAre("one", "two"));
 }
 
+TEST_F(PopUpTest, ATemplateWithoutItsPartsShowsNothingAndLeavesNothingBehind) {
+  for (
+      const char* broken :
+      {R"({"name": "Stray"})", R"({"name": "Stray", "components": {"KivoGenericMessagePopUp": {}}})",
+       R"({"name": "Stray", "components": {"KivoGenericMessagePopUp": {}, "KivoGenericMessagePopUpUI": {}}})"}) {
+    resources.Write("KivoGenericOneButtonMessagePopUp.template.json", broken);
+    Tell("broken");
+    EXPECT_FALSE(PopUp::IsActiveAndVisible()) << broken;
+    RunFrames();
+    EXPECT_EQ(Scene::FindObject("Stray"), nullptr) << broken;
+  }
+  EXPECT_EQ(Logged("makes no pop-up"), 3);
+  Ask();
+  Tap("First");
+  EXPECT_THAT(heard, ElementsAre("yes"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/base/popup/kivo_generic_message_pop_up.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_text.h"
@@ -46,13 +47,20 @@ bool KivoGenericMessagePopUp::SetupGenericMessagePopUp(std::string_view resource
   const auto source = Resources::Load<Template>(resourcePath);
   if (!source) return false;
 
-  auto* popUp = source->Instantiate().Get<KivoGenericMessagePopUp>();
-  auto& ui = *popUp->Get<KivoGenericMessagePopUpUI>();
-  ui.messageText->text = std::move(message);
-  ui.buttonText->text = std::move(firstText);
-  if (ui.button2Text) ui.button2Text->text = std::move(secondText);
-  ui.OnOneButtonPopUpBtnPressed.Subscribe(popUp, &Close);
-  ui.OnTwoButtonsPopUpBtnOnePressed.Subscribe(popUp, &KivoGenericMessagePopUp::CloseMessagePopUp);
+  SceneObject& made = source->Instantiate();
+  auto* popUp = made.Get<KivoGenericMessagePopUp>();
+  auto* ui = popUp ? popUp->Get<KivoGenericMessagePopUpUI>() : nullptr;
+  if (!ui || !ui->messageText || !ui->buttonText) {
+    // A resource overlay may replace the template with one that lacks its parts.
+    Log::Error("The template {} makes no pop-up with a message and a button.", resourcePath);
+    made.Destroy();
+    return false;
+  }
+  ui->messageText->text = std::move(message);
+  ui->buttonText->text = std::move(firstText);
+  if (ui->button2Text) ui->button2Text->text = std::move(secondText);
+  ui->OnOneButtonPopUpBtnPressed.Subscribe(popUp, &Close);
+  ui->OnTwoButtonsPopUpBtnOnePressed.Subscribe(popUp, &KivoGenericMessagePopUp::CloseMessagePopUp);
   instance = popUp;
   return true;
 }
