@@ -199,9 +199,11 @@ TEST_F(ParentsLockTest, CallbacksEndWithTheirShowing) {
 }
 
 TEST_F(ParentsLockTest, KilledItPassesAtOnceAndBrokenItRefuses) {
-  resources.Write("KivoParentsLock.template.json", "{}");
+  resources.Write("KivoParentsLock.template.json", R"({"name": "Stray"})");
   Show();
   ShowWithArguments();
+  RunFrames();
+  EXPECT_EQ(Scene::FindObject("Stray"), nullptr) << "nothing is left of a template without a gate";
   KivoBase::Instance().RuntimeCoreData().baseInformationData.killParentsLock = true;
   Show();
   ShowWithArguments();

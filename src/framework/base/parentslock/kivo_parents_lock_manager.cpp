@@ -68,8 +68,13 @@ bool KivoParentsLockManager::IsKilled() {
 bool KivoParentsLockManager::SetupParentsLock(bool fade, bool destroyAfterAgeVerification) {
   if (!instance) {
     const auto source = Resources::Load<Template>(kParentsLockResourcePath);
-    if (source) instance = source->Instantiate().Get<KivoParentsLockManager>();
-    if (!instance) return false;
+    if (!source) return false;
+    SceneObject& made = source->Instantiate();
+    instance = made.Get<KivoParentsLockManager>();
+    if (!instance) {
+      made.Destroy();
+      return false;
+    }
   }
   instance->fadeRequested = fade;
   instance->destroyAfterAgeVerification = destroyAfterAgeVerification;
