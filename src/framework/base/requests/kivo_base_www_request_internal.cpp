@@ -39,7 +39,12 @@ Routine KivoBaseWWWRequestInternal::RequestRoutine() {
   double stuckTime = 0;
   while (!requestWWW->IsDone()) {
     const std::size_t progress = requestWWW->BytesReceived();
-    stuckTime = std::exchange(lastProgress, progress) == progress ? stuckTime + Time::Delta() : 0;
+    if (progress == lastProgress) {
+      stuckTime += Time::Delta();
+    } else {
+      lastProgress = progress;
+      stuckTime = 0;
+    }
     if (Time::Reached(stuckTime, kRequestTimeout)) {
       requestState = Timeout;
       HandleRequestTimeout();
