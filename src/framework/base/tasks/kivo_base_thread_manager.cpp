@@ -1,8 +1,8 @@
 #include "framework/base/tasks/kivo_base_thread_manager.h"
 
-#include <algorithm>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -63,6 +63,7 @@ MainThreadQueue queue;
 KivoBaseThreadManager& KivoBaseThreadManager::Current() {
   static Ref<KivoBaseThreadManager> current;
   if (!current) current = &Scene::CreateLasting<KivoBaseThreadManager>("KivoBaseThreadManager");
+  // So that a delay queued from the main thread counts from now, not from the last update.
   queue.SetClock(Time::Now());
   return *current;
 }
