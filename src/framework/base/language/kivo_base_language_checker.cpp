@@ -56,8 +56,9 @@ KivoBaseLanguage KivoBaseLanguageChecker::DetermineEnglishType() {
 }
 
 KivoBaseLanguage KivoBaseLanguageChecker::ParseLanguageString(std::string_view languageString) {
+  const std::string wanted = ToLower(languageString);
   for (const KivoBaseLanguage language : kEnumValues<KivoBaseLanguage>) {
-    if (ToLower(EnumName(language)) == ToLower(languageString)) return language;
+    if (ToLower(EnumName(language)) == wanted) return language;
   }
   LogMessage("Unable to parse language string. Setting language to: English\n");
   return English;
