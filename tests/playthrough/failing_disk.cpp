@@ -59,7 +59,9 @@ int FailingDisk::Calls() {
 
 extern "C" int open(const char* path, int flags, ...) {
   mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
+  // O_TMPFILE holds the bits of O_DIRECTORY, so only all of them ask for a mode; reading one that was not
+  // passed is undefined.
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
     va_list arguments;
     va_start(arguments, flags);
     mode = va_arg(arguments, mode_t);
