@@ -41,8 +41,9 @@ struct Words {
 
   float Seconds(std::size_t index) const {
     constexpr float kDay = 24 * 60 * 60;
-    if (Number(index) < 0 || Number(index) > kDay) throw BadCommand("a time runs from 0 seconds to a day");
-    return Number(index);
+    const float seconds = Number(index);
+    if (seconds < 0 || seconds > kDay) throw BadCommand("a time runs from 0 seconds to a day");
+    return seconds;
   }
 
   Vec2 Point() const { return {Number(0), Number(1)}; }

@@ -3,14 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/app.h"
 #include "engine/render/image.h"
-
-class Component;
 
 /// The whole game with no window, on a fixed clock, played by calls. Points are viewport points: 0 to 1
 /// from the bottom left.
