@@ -18,7 +18,7 @@ using namespace Kivo::Base;
 using namespace Kivo::CrossPromotion;
 
 CornerPlaythrough::CornerPlaythrough() {
-  Log::OnLine.Subscribe([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+  Log::OnLine.Subscribe(this, [this](Log::Level, std::string_view line) { log.emplace_back(line); });
 }
 
 void CornerPlaythrough::OpenTitle() {

@@ -4,11 +4,15 @@
 #include "playthrough/playthrough_test.h"
 
 /// Works the parents' corner on the title screen, with or without the demo backend.
-class CornerPlaythrough : public PlaythroughTest {
+class CornerPlaythrough : public PlaythroughTest, public Tracked {
  protected:
   CornerPlaythrough();
-  // The game logs and talks to the server while it closes, so it goes before both.
-  ~CornerPlaythrough() override { game.reset(); }
+  // The game logs and talks to the server while it closes, so it goes before both. What the servers and
+  // folders log as they go no longer reaches `log`, which goes first.
+  ~CornerPlaythrough() override {
+    game.reset();
+    Retire();
+  }
 
   void UseBackend() { backend.Serve(); }
   void EditDocument(std::string_view from, std::string_view to) { backend.EditDocument(from, to); }
