@@ -184,6 +184,9 @@ def in_a_window(command, on_shown):
         # Asked often, since xdotool's own --sync looks only every half second.
         while subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                              env=environment, stdout=subprocess.DEVNULL).returncode != 0:
+            if program.poll() is not None:
+                display.kill()
+                sys.exit(f"error: {command[0]} ended with {program.returncode} before it showed a window")
             time.sleep(0.005)
         shown = time.monotonic() - started
         try:
@@ -202,6 +205,8 @@ def window_figures(data_dir):
             if match := re.search(r"first picture came ([\d.]+) s", line):
                 first = float(match.group(1))
                 break
+        if first is None:
+            sys.exit("error: the game ended without saying when its first picture came")
         time.sleep(3)
         window = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=environment,
                                 capture_output=True, text=True).stdout.split()[-1]

@@ -14,8 +14,9 @@ int ToInt(std::string_view text) {
   std::string_view digits = Trim(text);
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
   int number = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  if (error != std::errc() || end != digits.end()) throw ContentError("\"{}\" is no whole number", text);
+  const char* const last = digits.data() + digits.size();
+  const auto [end, error] = std::from_chars(digits.data(), last, number);
+  if (error != std::errc() || end != last) throw ContentError("\"{}\" is no whole number", text);
   return number;
 }
 

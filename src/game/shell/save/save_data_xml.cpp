@@ -63,8 +63,9 @@ bool ReadText(std::string_view text, T& value) {
     value = text == "true" || text == "1";
     return value || text == "false" || text == "0";
   } else {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end();
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    return error == std::errc() && end == last;
   }
 }
 
