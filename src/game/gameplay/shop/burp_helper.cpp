@@ -48,7 +48,9 @@ void BurpHelper::Awake() {
   if (!instance) instance = this;
 }
 
-void BurpHelper::Start() { splashes = GetAllInChildren<BurpSplash>(); }
+void BurpHelper::Start() {
+  for (BurpSplash* splash : GetAllInChildren<BurpSplash>()) splashes.emplace_back(splash);
+}
 
 void BurpHelper::FadeOut() {
   for (BurpSplash* splash : splashes) splash->FadeOut();

@@ -41,5 +41,5 @@ class BurpHelper : public Component {
 
   static inline Ref<BurpHelper> instance;
 
-  std::vector<BurpSplash*> splashes;
+  std::vector<Ref<BurpSplash>> splashes;
 };

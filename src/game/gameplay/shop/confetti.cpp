@@ -40,6 +40,9 @@ void Confetti::PlayConfetti() {
   if (currentConfetti) currentConfetti->Destroy();
   currentConfetti =
       &confettiTemplate->Instantiate({&Object(), confettiPosition->Position(), confettiPosition->Rotation()});
-  currentConfettiList = currentConfetti->GetAllInChildren<ParticleSystem>();
-  for (ParticleSystem* particles : currentConfettiList) particles->Play();
+  currentConfettiList.clear();
+  for (ParticleSystem* particles : currentConfetti->GetAllInChildren<ParticleSystem>()) {
+    currentConfettiList.emplace_back(particles);
+    particles->Play();
+  }
 }

@@ -29,5 +29,5 @@ class Confetti : public Component {
   bool showing = false;
   std::vector<Color> currentColors;
   Ref<SceneObject> currentConfetti;
-  std::vector<ParticleSystem*> currentConfettiList;  // those of `currentConfetti`
+  std::vector<Ref<ParticleSystem>> currentConfettiList;  // those of `currentConfetti`
 };

@@ -13,13 +13,15 @@ class BottleManager : public Component {
   void DisableTouch() { SetTouch(false); }
 
  private:
-  void Start() override { bottles = GetAllInChildren<BottleKind>(); }
+  void Start() override {
+    for (BottleKind* bottle : GetAllInChildren<BottleKind>()) bottles.emplace_back(bottle);
+  }
 
   void SetTouch(bool on) {
     for (const Bottle* bottle : bottles) bottle->Get<Collider>()->SetEnabled(on);
   }
 
-  std::vector<BottleKind*> bottles;
+  std::vector<Ref<BottleKind>> bottles;
 };
 
 class SyrupBottleManager : public BottleManager<SyrupBottle> {};
