@@ -11,8 +11,8 @@ class SpriteRenderer;
 /// Marks the collider that takes falling sprinkles back into the pool.
 class RecyclePlane : public Component {};
 
-/// One sprinkle of the pool, with a 3D body and collider on its object. It sticks to every second ball that
-/// it touches.
+/// One sprinkle of the pool, with a 3D body and collider on its object. Each ball that it touches has an
+/// even chance of keeping it.
 class Sprinkle : public Component, public ContactListener {
  public:
   static void Describe(Type<Sprinkle>& type);
