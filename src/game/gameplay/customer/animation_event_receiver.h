@@ -4,7 +4,8 @@
 
 #include "engine/scene/component.h"
 
-/// A component that inherits this can be the target of an `AnimationEventReceiver`.
+/// A component that inherits this can be the target of an `AnimationEventReceiver`. None does: the customer
+/// is reached by its own `OnAnimationEvent`, called by name.
 class EventReceiver {
  public:
   virtual ~EventReceiver() = default;

@@ -23,7 +23,7 @@ void BlenderVortex::OnTriggerStay(Collider& other) {
 }
 
 Vec2 BlenderVortex::FlowAt(Vec2 offset) const {
-  constexpr float kSteering = 2.5F;  // towards the oval, against along it
+  constexpr float kSteering = 2.5F;  // the pull back to the oval per radius off it, against the flow along it
   const Vec2 onCircle = offset / radii;
   const float reach = glm::length(onCircle);
   const Vec2 outwards = reach > 0 ? onCircle / reach : Vec2(1, 0);
