@@ -34,7 +34,7 @@ void DecorationBox::CreateNewDecoration() {
   const std::string picture = fmt::format("{}{}", ToLower(EnumName(type)), currentId);
   piece.Get<IcecreamDecoration>()->Initialize(dragPlane, picture, soundEffectName);
   piece.Get<Drag>()->OnDragStart.Subscribe(this, &DecorationBox::DecorationDragStart);
-  currentId = currentId % decorationAmount + 1;
+  currentId = currentId < decorationAmount ? currentId + 1 : 1;
 }
 
 void DecorationBox::DecorationDragStart(Drag& drag) {

@@ -13,6 +13,7 @@
 #include "game/gameplay/toppings/syrup_meta_ball.h"
 #include "support/engine_test.h"
 #include "toolkit/interaction/interaction_types.h"
+#include "toolkit/interaction/touch/drag.h"
 
 namespace {
 
@@ -205,6 +206,22 @@ TEST_F(ToppingsTest, ANewDecorationLoosensTheOldestOfMoreThanThirtyWhichNeverSti
   IcecreamDecoration::ResetDecorationQueue();
   stickOne();
   EXPECT_EQ(loose(), 1);
+}
+
+TEST_F(ToppingsTest, ABoxThatCountsNoPicturesOffersTheFirstOneEachTime) {
+  Place(R"([{"name": "Rig", "components": {"CameraDragChecker": {}, "MakeIcecreamSight": {}, "CameraDrag": {
+              "dragPlane": ".", "liftLimit": ".", "rightLimit": ".", "cameraMoveDetector": ".",
+              "pageHelperChecker": ".", "sights": ["."]}}},
+            {"name": "Box", "components": {"DecorationBox": {"decorationAmount": 0, "decorationTran": ".",
+              "decorationParent": ".", "decorationTemplate": "prefab/shop/toppings/decoration"}}}])");
+  RunFrames();
+  for (int made = 1; made <= 2; ++made) {
+    Drag& waiting = *At("Box").GetInChildren<Drag>();
+    EXPECT_THAT(waiting.GetInChildren<SpriteRenderer>()->sprite->Name(), testing::EndsWith("candy1"));
+    waiting.OnDragStart.Raise(waiting);
+    RunFrames();
+  }
+  EXPECT_THAT(Scene::FindAll<IcecreamDecoration>(), SizeIs(3));
 }
 
 }  // namespace
