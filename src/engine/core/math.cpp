@@ -1,6 +1,5 @@
 #include "engine/core/math.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 

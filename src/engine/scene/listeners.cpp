@@ -1,7 +1,5 @@
 #include "engine/scene/listeners.h"
 
-#include "engine/scene/component.h"
-
 Listeners Listeners::Read(const Data& data) {
   Listeners read;
   for (const Data& item : data.Items()) {

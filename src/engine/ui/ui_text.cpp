@@ -1,7 +1,5 @@
 #include "engine/ui/ui_text.h"
 
-#include <cmath>
-
 #include "engine/render/overlay.h"
 
 void UiText::Describe(Type<UiText>& type) {
