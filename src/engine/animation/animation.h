@@ -45,8 +45,8 @@ class AnimationState {
 /// Plays clips (see `AnimationClip`) on its object, one at a time:
 ///
 ///     "Animation": {"clip": "animation/bob"}
-///     "Animation": {"clips": {"shake": "animation/shake", "wave": "model/pig#Wave"}, "playAutomatically":
-///     false}
+///     "Animation": {"clips": {"shake": "animation/shake", "wave": "model/pig#Wave"},
+///                   "playAutomatically": false}
 ///
 /// "clip" makes a state named "default". The default state is the one that "defaultClip" names, or else
 /// the first. A clip that does not loop stops at its end and leaves the object in its last pose. An event

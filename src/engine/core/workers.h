@@ -6,8 +6,8 @@
 #include <type_traits>
 
 /// A few threads, started once and kept, for work that the main thread hands off: reading files ahead of
-/// their use, and the parts of a frame that split into independent pieces. Tasks run in the order given.
-/// Work is handed off from the main thread.
+/// their use, and the parts of a frame that split into independent pieces. Tasks start in the order given,
+/// and run side by side.
 class Workers {
  public:
   /// The threads besides the caller's; at least one.
