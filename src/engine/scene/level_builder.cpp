@@ -70,7 +70,7 @@ bool LevelBuilder::Step() {
   if (modelsDone < models.size()) {
     Within(mainFile, [&] { preloadModel(models[modelsDone++]); });
   } else if (entriesDone < entries.size()) {
-    Within(mainFile, [&] { Create(entries[entriesDone++], stage, mainFile); });
+    Within(mainFile, [&] { Create(entries[entriesDone++], stage, mainFile, 0); });
   } else if (fieldsDone < fields.size()) {
     const Fields& next = fields[fieldsDone++];
     WithinComponent(next.file, *next.component, [&] {
@@ -114,33 +114,32 @@ void LevelBuilder::ListModels(const Data& entry, int depth) {
   for (const Data& child : entry["children"].Items()) ListModels(child, depth);
 }
 
-void LevelBuilder::Create(const Data& entry, SceneObject& parent, std::string_view file) {
-  if (!entry.Has("find")) return Apply(entry, Scene::Create("", &parent), file);
+void LevelBuilder::Create(const Data& entry, SceneObject& parent, std::string_view file, int depth) {
+  if (!entry.Has("find")) return Apply(entry, Scene::Create("", &parent), file, depth);
 
   const auto path = entry.Get<std::string>("find");
   SceneObject* existing = parent.Find(path);
   if (!existing) throw ContentError("there is no object \"{}\" to find", path);
-  Apply(entry, *existing, file);
+  Apply(entry, *existing, file, depth);
 }
 
-void LevelBuilder::Apply(const Data& entry, SceneObject& object, std::string_view file) {
+void LevelBuilder::Apply(const Data& entry, SceneObject& object, std::string_view file, int depth) {
   Within(entry.Get("name", entry.Get("template", object.name)), [&] {
     entry.AllowOnly({"name", "find", "template", "model", "position", "rotation", "scale", "layer", "tag",
                      "active", "components", "children"});
-    if (entry.Has("template")) ApplyTemplate(entry.Get<std::string>("template"), object);
+    if (entry.Has("template")) ApplyTemplate(entry.Get<std::string>("template"), object, depth + 1);
     if (entry.Has("model")) placeModel(object, entry.Get<std::string>("model"));
     ApplyProperties(entry, object);
     for (const auto& [typeName, data] : entry["components"].Members())
       AddComponents(typeName, data, object, file);
-    for (const Data& child : entry["children"].Items()) Create(child, object, file);
+    for (const Data& child : entry["children"].Items()) Create(child, object, file, depth);
   });
 }
 
-void LevelBuilder::ApplyTemplate(const std::string& name, SceneObject& object) {
-  if (++templateDepth > kDeepestTemplate) throw ContentError("the template \"{}\" holds itself", name);
+void LevelBuilder::ApplyTemplate(const std::string& name, SceneObject& object, int depth) {
+  if (depth > kDeepestTemplate) throw ContentError("the template \"{}\" holds itself", name);
   const auto source = Resources::Require<Template>(name);
-  Within(name, [&] { Apply(source->File().Root(), object, Hold(name, source->File())); });
-  --templateDepth;
+  Within(name, [&] { Apply(source->File().Root(), object, Hold(name, source->File()), depth); });
 }
 
 void LevelBuilder::AddComponents(std::string_view typeName, const Data& data, SceneObject& object,

@@ -61,9 +61,10 @@ class LevelBuilder {
 
   std::string_view Hold(std::string name, DataFile file);
   void ListModels(const Data& entry, int depth);
-  void Create(const Data& entry, SceneObject& parent, std::string_view file);
-  void Apply(const Data& entry, SceneObject& object, std::string_view file);
-  void ApplyTemplate(const std::string& name, SceneObject& object);
+  // `depth` counts the templates that the entry stands in, so that one that holds itself is caught.
+  void Create(const Data& entry, SceneObject& parent, std::string_view file, int depth);
+  void Apply(const Data& entry, SceneObject& object, std::string_view file, int depth);
+  void ApplyTemplate(const std::string& name, SceneObject& object, int depth);
   void AddComponents(std::string_view typeName, const Data& data, SceneObject& object, std::string_view file);
   void RunChecks() const;
 
@@ -75,6 +76,5 @@ class LevelBuilder {
   std::size_t modelsDone = 0;
   std::size_t entriesDone = 0;
   std::size_t fieldsDone = 0;
-  int templateDepth = 0;
   bool checked = false;
 };
