@@ -102,7 +102,9 @@ Vec4 AnimatedProperties::Slot::Read() const {
 }
 
 void AnimatedProperties::Slot::Write(Vec4 value, AnimationTrack::Axes axes) const {
-  if (!object) return;
+  // A renderer may be destroyed apart from its object, which leaves nothing to write to.
+  const bool ofRenderer = target.property == Property::Color || target.property == Property::Material;
+  if (!object || (ofRenderer && !object->Get<Renderer>())) return;
   if (!axes.all()) value = WithAxes(Read(), value, axes);
   switch (target.property) {
     case Property::Position:

@@ -55,6 +55,15 @@ TEST_F(AnimationTest, TracksDriveTheirPropertiesAndLeaveTheRestAlone) {
   EXPECT_TRUE(At("Leg").IsActive());
 }
 
+TEST_F(AnimationTest, ARendererDestroyedApartFromItsObjectLeavesTheOtherTracksPlaying) {
+  Make(R"({"clip": {"tracks": {"Arm:alpha": [[0, 1], [1, 0]], "Arm:_Color": [[0, "#000000"], [1, "#ffffff"]],
+                               "Arm:position.x": [[0, 0], [1, 2]]}}})");
+  RunFrames();
+  At<Renderer>("Arm").Destroy();
+  RunFrames(29);
+  EXPECT_THAT(At("Arm").LocalPosition(), IsNear(Vec3(1, 0, 0), 1e-4));
+}
+
 TEST_F(AnimationTest, ALoopSendsEachEventOnceALapInEitherDirection) {
   Animation& animation = Make(R"({"clip": {"loop": true, "length": 1, "events": [
     {"time": 0.5, "method": "Note", "argument": "b"}, {"time": 0, "method": "Note", "argument": "a"}]}})");
