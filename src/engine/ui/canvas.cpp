@@ -28,7 +28,8 @@ std::vector<Canvas*> Canvas::InLayer(const Camera* camera) {
   std::vector<Canvas*> layer;
   for (Canvas* canvas : switchedOn) {
     const Camera* own = canvas->camera.Get();
-    if (own && !own->IsRunning()) continue;
+    // A destroyed camera is as good as one switched off.
+    if (canvas->camera.Expired() || (own && !own->IsRunning())) continue;
     if (camera == (own && IsCovered(*own) ? own : nullptr)) layer.push_back(canvas);
   }
   std::ranges::stable_sort(layer, {}, &Canvas::sortingOrder);

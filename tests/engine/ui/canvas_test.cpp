@@ -107,6 +107,10 @@ TEST_F(CanvasTest, ADeeperCameraThanItsOwnDrawsOverItAndKeepsTouchesFromIt) {
   At("Curtain").SetActive(false);
   EXPECT_EQ(Seen(0, 0), kRedPixel);
   EXPECT_EQ(UiTouches::ObjectAt({50, 50}), &At("Button"));
+
+  At("Own").Destroy();
+  RunFrames();
+  EXPECT_EQ(UiTouches::ObjectAt({50, 50}), nullptr);
 }
 
 TEST_F(CanvasTest, AnImageKeepsItsRimsOrItsShape) {
