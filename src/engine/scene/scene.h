@@ -11,7 +11,7 @@
 class Scene {
  public:
   /// An empty, active object. Below a parent it takes the parent's layer; at the top it belongs to the
-  /// level that was last loaded in place of the others.
+  /// active level, the one that `Levels::ActiveName` names.
   static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
   /// A component on an object of its own that outlives levels, for services made on first use.
