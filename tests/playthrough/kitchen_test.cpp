@@ -226,6 +226,25 @@ TEST_F(KitchenTest, ACancelledTouchEndsWhatItWasDoing) {
   EXPECT_LE(SplashHeight(), 0);
 }
 
+TEST_F(KitchenTest, TheShowDrawsTheNewFlavourAndItsStarsOnceAboveTheVeil) {
+  const auto seenBy = [](std::string_view path) {
+    std::vector<std::string> cameras;
+    for (const Camera* camera : Scene::FindAll<Camera>()) {
+      if (camera->IsRunning() && !camera->targetTexture &&
+          camera->cullingMask.Contains(Scene::FindObject(path)->layer))
+        cameras.push_back(camera->Object().name);
+    }
+    return cameras;
+  };
+  Drop("MintTub");
+  EXPECT_THAT(seenBy("NewTaste/Ball"), ElementsAre("MainCamera"));
+  Blend();
+  ASSERT_TRUE(WaitForStep(SceneType::ShowNewTasteScene));
+  ASSERT_TRUE(WaitUntil([] { return Scene::FindObject("Celebration")->IsActive(); }));
+  EXPECT_THAT(seenBy("NewTaste/Ball"), ElementsAre("IcecreamCamera"));
+  EXPECT_THAT(seenBy("Celebration"), ElementsAre("IcecreamCamera"));
+}
+
 TEST_F(KitchenTest, AFlavourForNoTubIsShownButNotSaved) {
   Drop("MintTub");
   EXPECT_FALSE(The<Renderer>("NewTaste/Ball").IsEnabled());

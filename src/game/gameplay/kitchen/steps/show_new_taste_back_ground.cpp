@@ -21,6 +21,9 @@ void ShowNewTasteBackGround::Describe(Type<ShowNewTasteBackGround>& type) {
 void ShowNewTasteBackGround::Show() {
   if (HaveShadow()) TweenScheduler::Value(Object(), "ChangeBackGroundAlpha", 0, kShownAlpha, appearTime);
   icecreamCamera->SetEnabled(true);
+  // Under the veil they would be hidden but for the soft edges of the stars, and a software rasteriser
+  // would shade the ball twice: its cost holds up the show's frames.
+  if (Camera* main = Camera::Main()) main->cullingMask.Remove(icecreamCamera->cullingMask);
   if (celebration) celebration->SetActive(true);
 }
 

@@ -7,8 +7,8 @@
 class Camera;
 class SpriteRenderer;
 
-/// Veils the kitchen for the new flavour's show, and switches on the camera that draws the ball above the
-/// veil.
+/// Veils the kitchen for the new flavour's show, and hands the ball and its stars from the main camera to
+/// the camera that draws them above the veil.
 class ShowNewTasteBackGround : public Component {
  public:
   static void Describe(Type<ShowNewTasteBackGround>& type);
