@@ -35,7 +35,7 @@ struct LayerMask {
 
   bool Contains(Layer layer) const { return bits >> layer.Index() & 1; }
   void Add(Layer layer) { bits |= 1U << layer.Index(); }
-  void Remove(LayerMask other) { bits &= ~other.bits; }
+  LayerMask Without(LayerMask other) const { return {bits & ~other.bits}; }
   bool operator==(const LayerMask&) const = default;
 
   std::uint32_t bits = 0;

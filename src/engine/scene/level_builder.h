@@ -61,7 +61,7 @@ class LevelBuilder {
 
   std::string_view Hold(std::string name, DataFile file);
   void ListModels(const Data& entry, int depth);
-  // `depth` counts the templates that the entry stands in, so that one that holds itself is caught.
+  // `depth` counts the templates that hold the entry, so that one that holds itself is caught.
   void Create(const Data& entry, SceneObject& parent, std::string_view file, int depth);
   void Apply(const Data& entry, SceneObject& object, std::string_view file, int depth);
   void ApplyTemplate(const std::string& name, SceneObject& object, int depth);

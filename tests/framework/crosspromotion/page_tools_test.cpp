@@ -63,7 +63,6 @@ TEST_F(CPTweenerTest, TheModuleStaysOnScreenWhileAPageOrAMovingButtonHoldsIt) {
   CPLoader::SetIsModuleOnScreen(false);
   EXPECT_TRUE(loader.IsModuleOnScreen()) << "the button still moves";
   RunFor(1.1F);
-  CPLoader::SetIsModuleOnScreen(false);
   EXPECT_FALSE(loader.IsModuleOnScreen());
   EXPECT_THAT(notes, ElementsAre("covers", "in", "clears"));
 

@@ -1,5 +1,5 @@
-// The game's one light, as the camera sees it: x right, y up, z away. It keeps its place beside the
-// camera: upper left, in front.
+// The game's one light. It keeps its place beside the camera, upper left and in front, with x right, y up
+// and z away.
 
 #ifdef FRAGMENT
 

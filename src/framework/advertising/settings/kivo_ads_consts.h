@@ -9,7 +9,8 @@ namespace Kivo::Advertisement {
 struct KivoAdsConsts {
   static inline const std::string KivoAdsRuntimeDataFileName = "KivoAdsRuntimeData";
 
-  /// The packaged file. The module itself asks for the resource by name, so that an overlay may stand in.
+  /// Where the packaged configuration lies. The module itself asks for it by resource name, so that an
+  /// overlay may stand in.
   static std::string KivoAdConfigurationFolderPath() { return Resources::AssetsFolder() + "/resources"; }
   static std::string KivoAdConfigurationJsonDataFilePath() {
     return KivoAdConfigurationFolderPath() + "/" + KivoAdsRuntimeDataFileName + ".json";

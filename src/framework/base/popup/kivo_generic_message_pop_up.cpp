@@ -52,7 +52,7 @@ bool KivoGenericMessagePopUp::SetupGenericMessagePopUp(std::string_view resource
   auto* ui = popUp ? popUp->Get<KivoGenericMessagePopUpUI>() : nullptr;
   if (!ui || !ui->messageText || !ui->buttonText) {
     // A resource overlay may replace the template with one that lacks its parts.
-    Log::Error("The template {} makes no pop-up with a message and a button.", resourcePath);
+    Log::Error("The template {} makes no pop-up with a message and a button text.", resourcePath);
     made.Destroy();
     return false;
   }

@@ -21,9 +21,10 @@ void ShowNewTasteBackGround::Describe(Type<ShowNewTasteBackGround>& type) {
 void ShowNewTasteBackGround::Show() {
   if (HaveShadow()) TweenScheduler::Value(Object(), "ChangeBackGroundAlpha", 0, kShownAlpha, appearTime);
   icecreamCamera->SetEnabled(true);
-  // Under the veil they would be hidden but for the soft edges of the stars, and a software rasteriser
-  // would shade the ball twice: its cost holds up the show's frames.
-  if (Camera* main = Camera::Main()) main->cullingMask.Remove(icecreamCamera->cullingMask);
+  // Drawn by both, the copy above would hide the one below but for the stars' soft edges, which it would
+  // double, and a software rasteriser would shade the ball twice. The main camera goes with the level.
+  if (Camera* main = Camera::Main())
+    main->cullingMask = main->cullingMask.Without(icecreamCamera->cullingMask);
   if (celebration) celebration->SetActive(true);
 }
 
