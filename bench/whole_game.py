@@ -178,22 +178,23 @@ def in_a_window(command, on_shown):
     with the seconds that took."""
     with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
-        environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip())
-        started = time.monotonic()
-        program = subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True)
-        # Asked often, since xdotool's own --sync looks only every half second.
-        while subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                             env=environment, stdout=subprocess.DEVNULL).returncode != 0:
-            if program.poll() is not None:
-                display.kill()
-                sys.exit(f"error: {command[0]} ended with {program.returncode} before it showed a window")
-            time.sleep(0.005)
-        shown = time.monotonic() - started
+        # The display would otherwise be waited for, for ever, whatever went wrong.
         try:
-            return on_shown(program, environment, shown)
+            environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip())
+            started = time.monotonic()
+            with subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True) as program:
+                try:
+                    # Asked often, since xdotool's own --sync looks only every half second.
+                    while subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                                         env=environment, stdout=subprocess.DEVNULL).returncode != 0:
+                        if program.poll() is not None:
+                            sys.exit(f"error: {command[0]} ended with {program.returncode} "
+                                     "before it showed a window")
+                        time.sleep(0.005)
+                    return on_shown(program, environment, time.monotonic() - started)
+                finally:
+                    program.kill()
         finally:
-            program.kill()
-            program.wait()
             display.kill()
 
 
