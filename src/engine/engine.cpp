@@ -20,11 +20,13 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_touches.h"
 #include "engine/ui/ui_types.h"
 
@@ -36,6 +38,22 @@ void RegisterEngineTypes() {
   RegisterRenderTypes();
   RegisterUiTypes();
   RegisterAnimationTypes();
+}
+
+// From a level's load to the next frame drawn, which is the one in which it first shows, unless a loader's
+// cover hides it.
+bool warmUpDue = false;
+
+void NoteLoad(const std::string& /*level*/) { warmUpDue = true; }
+
+/// Every way in which the scene's things may be drawn, shown or not.
+std::vector<Appearance> SceneAppearances() {
+  std::vector<Appearance> appearances;
+  for (const Renderer* renderer : Scene::FindAll<Renderer>(Search::All))
+    renderer->AddAppearances(appearances);
+  for (const UiGraphic* graphic : Scene::FindAll<UiGraphic>(Search::All))
+    graphic->AddAppearances(appearances);
+  return appearances;
 }
 
 void OpenDataFolder(const std::string& folder) {
@@ -55,6 +73,7 @@ Engine::Engine(const Settings& settings) {
   RegisterEngineTypes();
   Rendering::OnCameraOverlay.Subscribe(&Canvas::DrawCovered);
   Rendering::OnOverlay.Subscribe(&Canvas::DrawAll);
+  Levels::OnLoaded.Subscribe(&NoteLoad);
 }
 
 Engine::~Engine() {
@@ -64,6 +83,8 @@ Engine::~Engine() {
   Scene::Clear();
   Rendering::OnCameraOverlay.Unsubscribe(&Canvas::DrawCovered);
   Rendering::OnOverlay.Unsubscribe(&Canvas::DrawAll);
+  Levels::OnLoaded.Unsubscribe(&NoteLoad);
+  warmUpDue = false;
   Preferences::Save();
   Audio::SetOutput(nullptr);
   Tweens::Clear();
@@ -92,7 +113,10 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
   LifeCycle::Run(Phase::LateUpdate);
 
   LifeCycle::RunStarts();
-  if (drawing != Drawing::Skip) Rendering::DrawFrame();
+  if (drawing != Drawing::Skip) {
+    if (std::exchange(warmUpDue, false)) Rendering::WarmUp(SceneAppearances());
+    Rendering::DrawFrame();
+  }
   Scene::FinishFrame();
   Audio::Update();
 }

@@ -163,6 +163,19 @@ uint64_t Material::Revision() const {
 
 bool Material::Animated() const { return shader->ReadsTime(); }
 
+Material Material::WithStandIns() const {
+  Material copy = *this;
+  for (auto& [property, texture] : copy.textures) {
+    if (texture) texture = texture->StandIn();
+  }
+  return copy;
+}
+
+bool Material::HasUndecodedTexture() const {
+  return std::ranges::any_of(
+      textures, [](const auto& entry) { return entry.second && entry.second->WaitsToBeDecoded(); });
+}
+
 void Material::Draw(const DrawCall& call) const {
   SetBlending(blend);
   glEnable(GL_DEPTH_TEST);

@@ -11,6 +11,7 @@
 #include "engine/render/revision.h"
 #include "engine/render/texture.h"
 
+class Material;
 class Mesh;
 class Shader;
 struct ShaderProgram;
@@ -29,6 +30,13 @@ struct DrawCall {
   Texture* texture = nullptr;
   /// In pixels.
   float targetHeight = 1;
+};
+
+/// A way of drawing: with a material, or with the overlay's when that is null, and with a texture that stands
+/// in for the material's main one.
+struct Appearance {
+  const Material* material = nullptr;
+  Texture* texture = nullptr;
 };
 
 /// A shader, values for its properties, and how its pixels join the picture. Copies are independent.
@@ -78,6 +86,10 @@ class Material {
   Settings PublicSettings() const { return {renderQueue, cull, depthTest, depthWrite, wrap}; }
   /// Whether its shader reads the time, and so may draw differently in every frame.
   bool Animated() const;
+  /// Whether one of its textures is a picture that waits to be decoded until it is first drawn.
+  bool HasUndecodedTexture() const;
+  /// A copy that draws with the textures' stand-ins, which a driver samples with the same code.
+  Material WithStandIns() const;
 
   /// Lower queues are drawn first.
   int renderQueue = kOpaqueQueue;

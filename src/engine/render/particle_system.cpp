@@ -199,6 +199,11 @@ Renderer::Shape ParticleSystem::CurrentShape(Quat cameraRotation) {
   return {&mesh, space.Matrix(), spriteOf(0).Atlas()};
 }
 
+void ParticleSystem::AddAppearances(std::vector<Appearance>& appearances) const {
+  const Sprite& first = sprites.empty() ? Dot() : *sprites.front();
+  if (first.Atlas()) Renderer::AddAppearances(appearances, first.Atlas());
+}
+
 void ParticleSystem::AddQuad(const Particle& particle, const Sprite& sprite, Vec3 right, Vec3 up) {
   const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
   const float scale =

@@ -51,6 +51,7 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const { return int(particles.size()); }
 
   Shape CurrentShape(Quat cameraRotation) override;
+  void AddAppearances(std::vector<Appearance>& appearances) const override;
 
   bool playOnAwake = false;
   bool loop = false;

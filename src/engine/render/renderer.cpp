@@ -31,6 +31,12 @@ void Renderer::OnDisable() {
   enabledRenderers.pop_back();
 }
 
+void Renderer::AddAppearances(std::vector<Appearance>& appearances, Texture* texture) const {
+  for (const auto& material : materials) {
+    if (material) appearances.push_back({material.get(), texture});
+  }
+}
+
 Material& Renderer::OwnMaterial(size_t index) {
   if (index >= materials.size()) materials.resize(index + 1, materials.empty() ? nullptr : materials.back());
   std::shared_ptr<Material>& material = materials[index];

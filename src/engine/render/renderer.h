@@ -39,6 +39,10 @@ class Renderer : public Component {
 
   /// `cameraRotation` is for shapes that turn to face the viewer.
   virtual Shape CurrentShape(Quat cameraRotation) = 0;
+  /// Adds the ways in which it may be drawn, whether it is enabled or not.
+  virtual void AddAppearances(std::vector<Appearance>& appearances) const {
+    AddAppearances(appearances, nullptr);
+  }
   /// Among equals, renderers are drawn in the order they were made.
   uint64_t Serial() const { return serial; }
 
@@ -52,6 +56,8 @@ class Renderer : public Component {
   explicit Renderer(std::string_view defaultMaterial);
   void OnEnable() override;
   void OnDisable() override;
+  /// One appearance for each material, with the texture that the shape gives in place of their main one.
+  void AddAppearances(std::vector<Appearance>& appearances, Texture* texture) const;
 
  private:
   static inline uint64_t made = 0;

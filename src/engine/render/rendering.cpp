@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -74,6 +75,28 @@ bool DrawCameras() {
   return drewOnScreen;
 }
 
+/// Covers the target, without a transform.
+Mesh& WholeTargetQuad() {
+  static Mesh quad = [] {
+    Mesh mesh;
+    mesh.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return mesh;
+  }();
+  return quad;
+}
+
+/// Nobody sees it, so a few pixels serve. It has the screen's formats, on which a driver's code depends.
+RenderTexture& WarmUpTarget() {
+  static RenderTexture target(4, 4, ScreenTarget::Current().Multisampled());
+  return target;
+}
+
+/// A picture that waits to be decoded has no format yet, and so no stand-in.
+bool Undecoded(const Appearance& appearance) {
+  return (appearance.texture && appearance.texture->WaitsToBeDecoded()) ||
+         (appearance.material && appearance.material->HasUndecodedTexture());
+}
+
 void DrawOverlay() {
   ScreenTarget::Current().BindForOverlay();
   Rendering::OnOverlay.Raise(TheOverlay());
@@ -96,6 +119,33 @@ void Rendering::DrawFrame() {
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
 }
 
+void Rendering::WarmUp(std::vector<Appearance> appearances) {
+  const auto key = [](const Appearance& appearance) {
+    return std::pair(appearance.material, appearance.texture);
+  };
+  const auto same = [&key](const Appearance& one, const Appearance& other) { return key(one) == key(other); };
+  std::ranges::sort(appearances, std::less<>(), key);
+  appearances.erase(std::unique(appearances.begin(), appearances.end(), same), appearances.end());
+  std::erase_if(appearances, Undecoded);
+  if (appearances.empty()) return;
+
+  Gpu::Prepare();
+  RenderTexture& target = WarmUpTarget();
+  target.BindForDrawing();
+  const auto standIn = [](const Appearance& appearance) {
+    return appearance.texture ? appearance.texture->StandIn().get() : nullptr;
+  };
+  for (const Appearance& appearance : appearances) {
+    if (appearance.material)
+      appearance.material->WithStandIns().Draw({.mesh = &WholeTargetQuad(), .texture = standIn(appearance)});
+  }
+  target.BindForOverlay();
+  for (const Appearance& appearance : appearances) {
+    if (!appearance.material)
+      TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, standIn(appearance));
+  }
+}
+
 void Rendering::Cover(float depth) { coverDepth = depth; }
 
 void Rendering::Uncover() {
@@ -113,19 +163,13 @@ void Rendering::Present(const Rect& windowArea) {
     material.cull = CullMode::None;
     return material;
   }();
-  static Mesh quad = [] {
-    Mesh mesh;
-    mesh.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-    return mesh;
-  }();
-
   Gpu::Prepare();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearTo(kSideBarColor);
   const glm::ivec2 from = glm::round(windowArea.Min());
   const glm::ivec2 size = glm::round(windowArea.Size());
   glViewport(from.x, from.y, size.x, size.y);
-  copy.Draw({.mesh = &quad, .texture = &ScreenTarget::Current()});
+  copy.Draw({.mesh = &WholeTargetQuad(), .texture = &ScreenTarget::Current()});
 }
 
 void Rendering::Finish() { glFinish(); }

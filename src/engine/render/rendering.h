@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 
 class Camera;
 class Overlay;
@@ -24,6 +26,12 @@ void DrawFrame();
 /// they show before the cover lifts, without adding to the frame in which they were made.
 void Cover(float depth);
 void Uncover();
+
+/// Draws each appearance once, where it shows nowhere, and with stand-ins for its textures. A driver that
+/// builds code for each way of drawing when it first draws that way, as a software one does in up to a
+/// quarter of a second, builds it now, while a load is covered, instead of when the thing first comes into
+/// sight. Appearances with a texture that waits to be decoded are left alone.
+void WarmUp(std::vector<Appearance> appearances);
 
 /// Raised by `DrawFrame` after each camera of the screen. What is drawn lies under the cameras to come.
 inline Event<Overlay&, const Camera&> OnCameraOverlay;

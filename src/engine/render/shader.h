@@ -47,6 +47,7 @@ class Shader {
 
   /// Compiles on first use, and throws a `ContentError` when that fails.
   ShaderProgram& Program(uint32_t variant, bool outline);
+  bool HasProgram(uint32_t variant, bool outline) const { return programs.contains({variant, outline}); }
 
  private:
   void Append(std::string_view text, std::set<std::string>& included);

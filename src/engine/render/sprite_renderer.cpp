@@ -13,6 +13,10 @@ bool SpriteRenderer::SetSprite(std::string_view name) {
   return true;
 }
 
+void SpriteRenderer::AddAppearances(std::vector<Appearance>& appearances) const {
+  if (sprite && sprite->Atlas()) Renderer::AddAppearances(appearances, sprite->Atlas());
+}
+
 Renderer::Shape SpriteRenderer::CurrentShape(Quat) {
   if (!sprite || !sprite->Atlas()) return {};
   Mat4 toWorld = Object().WorldMatrix();

@@ -13,6 +13,7 @@ class SpriteRenderer : public Renderer {
   /// notes the name as missing and gives false.
   bool SetSprite(std::string_view name);
   Shape CurrentShape(Quat cameraRotation) override;
+  void AddAppearances(std::vector<Appearance>& appearances) const override;
 
   std::shared_ptr<Sprite> sprite;
   /// Stretches the sprite to this many units.

@@ -2,6 +2,12 @@
 
 #include "engine/core/transform.h"
 
+namespace {
+
+constexpr TextureOptions kOptions{.mipmaps = true};
+
+}  // namespace
+
 void TextMesh::Describe(Type<TextMesh>& type) {
   type.Base<Renderer>().Field("text", &TextMesh::text);
   type.Field("font", &TextMesh::font).Field("bold", &TextMesh::bold).Field("size", &TextMesh::size);
@@ -21,12 +27,18 @@ Renderer::Shape TextMesh::CurrentShape(Quat) {
   if (text.empty() || size <= 0) return {};
   if (Picture wanted = WantedPicture(); wanted != picture) {
     picture = std::move(wanted);
-    texture = std::make_unique<Texture>(picture.Rasterize(), TextureOptions{.mipmaps = true});
+    texture = std::make_unique<Texture>(picture.Rasterize(), kOptions);
   }
   const Vec2 extent = texture->Size() * size / resolution;
   const Transform placement{.position = Vec3(-pivot * extent, 0), .scale = Vec3(extent, 1)};
   // The letters' colour is in the texture, so that it leaves the outline's alone; only alpha fades both.
   return {&quad, Object().WorldMatrix() * placement.Matrix(), texture.get(), kWhite.WithAlpha(color.a)};
+}
+
+void TextMesh::AddAppearances(std::vector<Appearance>& appearances) const {
+  // Its picture is made when it is first drawn, and its sides are seldom powers of two.
+  Renderer::AddAppearances(
+      appearances, texture ? texture.get() : Texture::StandIn(PixelFormat::Rgba, kOptions, 3, 3).get());
 }
 
 TextMesh::Picture TextMesh::WantedPicture() const {

@@ -14,6 +14,7 @@ class TextMesh : public Renderer {
   TextMesh();
 
   Shape CurrentShape(Quat cameraRotation) override;
+  void AddAppearances(std::vector<Appearance>& appearances) const override;
 
   /// UTF-8.
   std::string text;

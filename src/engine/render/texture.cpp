@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -212,6 +213,26 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 int Texture::LiveCount() { return liveCount; }
+
+const std::shared_ptr<Texture>& Texture::StandIn() const {
+  return StandIn(storage.value_or(pixels.Format()), options, std::max(width >> levelsLeftOut, 1),
+                 std::max(height >> levelsLeftOut, 1));
+}
+
+const std::shared_ptr<Texture>& Texture::StandIn(PixelFormat format, const TextureOptions& options, int width,
+                                                 int height) {
+  const auto side = [](int length) { return std::has_single_bit(unsigned(length)) ? 4 : 3; };
+  const auto kind =
+      std::tuple(format, options.wrap, options.filter, options.mipmaps, side(width), side(height));
+  static std::map<decltype(kind), std::shared_ptr<Texture>> standIns;
+  std::shared_ptr<Texture>& standIn = standIns[kind];
+  if (!standIn) {
+    standIn = std::make_shared<Texture>(
+        Image(side(width), side(height), format),
+        TextureOptions{.wrap = options.wrap, .filter = options.filter, .mipmaps = options.mipmaps});
+  }
+  return standIn;
+}
 
 void Texture::MakeUnreadable() {
   options.readable = false;

@@ -62,6 +62,15 @@ class Texture {
   uint64_t Revision() const { return revision.Value(); }
 
   bool IsReadable() const { return options.readable; }
+  /// A picture decoded when first drawn that has not been drawn yet.
+  bool WaitsToBeDecoded() const { return !undecoded.empty(); }
+  /// A texture of a few pixels that a driver samples with the same code as this one: of the same format and
+  /// sampling, and with a side that is a power of two where this one's is. Drawing with it, instead of with
+  /// this one, sends none of this one's pixels to the GPU.
+  const std::shared_ptr<Texture>& StandIn() const;
+  /// The same for a texture still to be made, of this format and options and with the size given to the GPU.
+  static const std::shared_ptr<Texture>& StandIn(PixelFormat format, const TextureOptions& options, int width,
+                                                 int height);
   void MakeUnreadable();
   /// The pixels of a readable texture. Changes to them show after `Apply`.
   Image& Pixels();

@@ -22,14 +22,15 @@ class Scene {
     return object.Add<T>();
   }
 
-  /// These walk the whole scene, so keep what they give. Components are found on active objects only.
+  /// These walk the whole scene, so keep what they give. Components are found on active objects only, unless
+  /// the search is for all.
   template <class T>
   static T* Find() {
     return Root().GetInChildren<T>();
   }
   template <class T>
-  static std::vector<T*> FindAll() {
-    return Root().GetAllInChildren<T>();
+  static std::vector<T*> FindAll(Search search = Search::Active) {
+    return Root().GetAllInChildren<T>(search);
   }
   static SceneObject* FindWithTag(std::string_view tag);
   static SceneObject* FindObject(std::string_view path) { return Root().Find(path); }

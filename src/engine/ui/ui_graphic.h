@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/ui/ui_frame.h"
 
 class Overlay;
+struct Appearance;
 
 /// Something that a canvas draws in its object's rectangle.
 class UiGraphic : public Component {
@@ -15,6 +18,8 @@ class UiGraphic : public Component {
   void SetDrawnAlpha(float alpha) { CrossFadeAlpha(alpha, 0); }
   /// Takes the drawn alpha evenly to `alpha`, over `seconds` of game time.
   void CrossFadeAlpha(float alpha, float seconds);
+  /// Adds the ways in which it may be drawn, whether it is shown or not.
+  virtual void AddAppearances(std::vector<Appearance>& /*appearances*/) const {}
 
   Color color = kWhite;
   /// A touch that begins on it, however clear it is, is kept from what lies beneath and from the game.

@@ -31,6 +31,10 @@ void UiImage::Describe(Type<UiImage>& type) {
       .Field("borderScale", &UiImage::borderScale);
 }
 
+void UiImage::AddAppearances(std::vector<Appearance>& appearances) const {
+  if (!sprite || sprite->Atlas()) appearances.push_back({.texture = sprite ? sprite->Atlas() : nullptr});
+}
+
 void UiImage::Draw(Overlay& overlay, const UiFrame& frame, Color tint) {
   if (sprite && !sprite->Atlas()) return;
   mesh.Clear();

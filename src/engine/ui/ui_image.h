@@ -21,6 +21,8 @@ class UiImage : public UiGraphic {
   /// Canvas units for a pixel of the rims. They shrink further when the rectangle has no room for them.
   float borderScale = 1;
 
+  void AddAppearances(std::vector<Appearance>& appearances) const override;
+
  private:
   void Draw(Overlay& overlay, const UiFrame& frame, Color tint) override;
   void AddSlices(const Rect& area, Vec2 pixels);

@@ -31,6 +31,12 @@ float UiText::PreferredHeight() {
   return measuredHeight / frame.canvasScale;
 }
 
+void UiText::AddAppearances(std::vector<Appearance>& appearances) const {
+  // Its picture is made when it is first drawn, and its sides are seldom powers of two.
+  appearances.push_back(
+      {.texture = texture ? texture.get() : Texture::StandIn(PixelFormat::Alpha, {}, 3, 3).get()});
+}
+
 void UiText::Draw(Overlay& overlay, const UiFrame& frame, Color tint) {
   if (text.empty()) return;
   if (Setting wanted{text, StyleIn(frame)}; wanted != drawn) {

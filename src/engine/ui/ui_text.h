@@ -40,6 +40,8 @@ class UiText : public UiGraphic {
   /// Within a `VerticalLayout`: the rectangle takes the height that the text needs.
   bool fitHeight = false;
 
+  void AddAppearances(std::vector<Appearance>& appearances) const override;
+
  private:
   /// All that a picture or a measurement depends on.
   struct Setting {

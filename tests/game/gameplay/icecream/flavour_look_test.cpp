@@ -98,7 +98,8 @@ TEST_F(FlavourLookTest, OneTasteFillsTwoSlotsOfTheRenderersOwnMaterial) {
   const Material& ball = *At<Renderer>("Ball").SharedMaterial();
   EXPECT_TRUE(At<Renderer>("Ball").IsEnabled());
   EXPECT_EQ(ball.GetTexture("_Channel"), Resources::Load<Texture>("texture/balltype/a2color"));
-  EXPECT_THAT(Slots(ball, "_Texture"), ElementsAre("mint", "mint", ""));
+  EXPECT_THAT(Slots(ball, "_Texture"), ElementsAre("mint", "mint", "none"))
+      << "the third keeps the material's own, which a pattern of two tastes leaves unseen";
 }
 
 TEST_F(FlavourLookTest, OnlyTheFirstThreeOfEachKindShow) {
