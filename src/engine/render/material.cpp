@@ -171,6 +171,16 @@ Material Material::WithStandIns() const {
   return copy;
 }
 
+Material::Kind Material::KindOf(const DrawCall& call) const {
+  Kind kind{
+      shader.get(), VariantFor(call), GetFloat("_Outline") > 0, blend, cull, depthTest, depthWrite, wrap, {}};
+  const auto standIn = [](const Texture* texture) { return texture ? texture->StandIn().get() : nullptr; };
+  for (const auto& [property, texture] : textures)
+    kind.standIns.push_back(standIn(TextureFor(property, call)));
+  if (!textures.contains("_MainTex")) kind.standIns.push_back(standIn(call.texture));
+  return kind;
+}
+
 bool Material::HasUndecodedTexture() const {
   return std::ranges::any_of(
       textures, [](const auto& entry) { return entry.second && entry.second->WaitsToBeDecoded(); });

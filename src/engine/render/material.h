@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/render/revision.h"
@@ -90,6 +92,23 @@ class Material {
   bool HasUndecodedTexture() const;
   /// A copy that draws with the textures' stand-ins, which a driver samples with the same code.
   Material WithStandIns() const;
+
+  /// What a driver tells apart when it builds its code for a draw: draws of one kind run the same code.
+  struct Kind {
+    const Shader* shader;
+    uint32_t variant;
+    bool outlined;
+    BlendMode blend;
+    CullMode cull;
+    bool depthTest;
+    bool depthWrite;
+    std::optional<TextureWrap> wrap;
+    std::vector<const Texture*> standIns;  // for its textures, by property, and for the call's
+
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the made comparison's 0 for a pointer
+    auto operator<=>(const Kind&) const = default;
+  };
+  Kind KindOf(const DrawCall& call) const;
 
   /// Lower queues are drawn first.
   int renderQueue = kOpaqueQueue;

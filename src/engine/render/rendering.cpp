@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -119,31 +120,27 @@ void Rendering::DrawFrame() {
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
 }
 
-void Rendering::WarmUp(std::vector<Appearance> appearances) {
-  const auto key = [](const Appearance& appearance) {
-    return std::pair(appearance.material, appearance.texture);
-  };
-  const auto same = [&key](const Appearance& one, const Appearance& other) { return key(one) == key(other); };
-  std::ranges::sort(appearances, std::less<>(), key);
-  appearances.erase(std::unique(appearances.begin(), appearances.end(), same), appearances.end());
-  std::erase_if(appearances, Undecoded);
+void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
   if (appearances.empty()) return;
-
   Gpu::Prepare();
   RenderTexture& target = WarmUpTarget();
   target.BindForDrawing();
-  const auto standIn = [](const Appearance& appearance) {
-    return appearance.texture ? appearance.texture->StandIn().get() : nullptr;
-  };
+  // Many things share a way of drawing, and one draw of each way is enough.
+  std::set<Material::Kind> kinds;
+  std::set<Texture*> overlayKinds;
   for (const Appearance& appearance : appearances) {
-    if (appearance.material)
-      appearance.material->WithStandIns().Draw({.mesh = &WholeTargetQuad(), .texture = standIn(appearance)});
+    if (Undecoded(appearance)) continue;
+    const DrawCall call{.mesh = &WholeTargetQuad(),
+                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
+    if (!appearance.material) {
+      overlayKinds.insert(call.texture);
+    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
+      appearance.material->WithStandIns().Draw(call);
+    }
   }
   target.BindForOverlay();
-  for (const Appearance& appearance : appearances) {
-    if (!appearance.material)
-      TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, standIn(appearance));
-  }
+  for (Texture* texture : overlayKinds)
+    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
 }
 
 void Rendering::Cover(float depth) { coverDepth = depth; }

@@ -1,4 +1,9 @@
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "engine/io/resources.h"
+#include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/levels.h"
@@ -63,4 +68,36 @@ TEST_F(WarmUpTest, TexturesSampledAlikeShareAStandInOfAFewPixels) {
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.mipmaps = true}), square);
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.wrap = TextureWrap::Repeat}), square);
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.filter = TextureFilter::Nearest}), square);
+}
+
+TEST_F(WarmUpTest, MaterialsThatADriverDrawsWithTheSameCodeAreOneKind) {
+  const auto texture = [](int width, int height, const TextureOptions& options = {}) {
+    return std::make_shared<Texture>(Image(width, height, PixelFormat::Rgba), options);
+  };
+  const auto material = [&](const std::function<void(Material&)>& change = {}) {
+    Material made("shader/unlit");
+    made.SetMainTexture(texture(64, 64));
+    if (change) change(made);
+    return made;
+  };
+  const DrawCall call;
+  const Material::Kind kind = material().KindOf(call);
+
+  EXPECT_EQ(material([&](Material& m) { m.SetMainTexture(texture(32, 8)); }).KindOf(call), kind);
+  EXPECT_EQ(material([](Material& m) { m.SetColor(kBlack); }).KindOf(call), kind);
+
+  const std::pair<const char*, std::function<void(Material&)>> kCases[] = {
+      {"blending", [](Material& m) { m.SetBlend(BlendMode::Alpha); }},
+      {"culling", [](Material& m) { m.cull = CullMode::None; }},
+      {"depth test", [](Material& m) { m.depthTest = false; }},
+      {"depth writing", [](Material& m) { m.depthWrite = false; }},
+      {"wrap", [](Material& m) { m.wrap = TextureWrap::Repeat; }},
+      {"outline", [](Material& m) { m.SetFloat("_Outline", 0.1F); }},
+      {"variant", [](Material& m) { m.SetMainTexture(nullptr); }},
+      {"texture's kind", [&](Material& m) { m.SetMainTexture(texture(64, 64, {.mipmaps = true})); }},
+  };
+  for (const auto& [name, change] : kCases) EXPECT_NE(material(change).KindOf(call), kind) << name;
+  EXPECT_NE(Material("shader/sprite").KindOf(call), Material("shader/unlit").KindOf(call)) << "shader";
+  const auto other = texture(100, 60);
+  EXPECT_NE(material().KindOf({.texture = other.get()}), kind) << "the call's texture";
 }
