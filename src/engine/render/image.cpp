@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -111,21 +112,40 @@ std::optional<std::pair<int, int>> Image::DeclaredSize(std::string_view file, in
 }
 
 std::optional<Image> Image::Decode(std::string_view file, int maxSide) {
-  const auto pngSize = PngSize(file);
   if (!DeclaredSize(file, maxSide)) return {};
+  return PngSize(file) ? DecodePng(file) : DecodeJpeg(file);
+}
+
+/// Straight into the picture's own pages, from the bottom row up. A surface in between would stay in the
+/// heap of the worker that decoded it, which keeps the largest it has ever freed.
+std::optional<Image> Image::DecodePng(std::string_view file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0) return {};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> release(&png, png_image_free);
+  const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  png.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  // Sixteen bits a channel would otherwise be taken for linear light, and come out far too pale.
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Image image(int(png.width), int(png.height), hasAlpha ? PixelFormat::Rgba : PixelFormat::Rgb,
+              MappedAllocator<uint8_t>(true));
+  // A negative stride asks for the bottom row first.
+  const auto stride = -png_int_32(PNG_IMAGE_ROW_STRIDE(png));
+  if (png_image_finish_read(&png, nullptr, image.bytes.data(), stride, nullptr) == 0) return {};
+  return image;
+}
+
+std::optional<Image> Image::DecodeJpeg(std::string_view file) {
   // The decoders set themselves up on first use, which is safe on one thread at a time only.
-  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_JPG);
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-  const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
-                        SDL_FreeSurface);
+  const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
   if (!decoded) return {};
 
-  const bool hasAlpha = decoded->format->Amask || decoded->format->palette || SDL_HasColorKey(decoded.get());
   // Most are decoded on a worker, and freed on the main thread once they are on the GPU.
-  Image image(decoded->w, decoded->h, hasAlpha ? PixelFormat::Rgba : PixelFormat::Rgb,
-              MappedAllocator<uint8_t>(true));
+  Image image(decoded->w, decoded->h, PixelFormat::Rgb, MappedAllocator<uint8_t>(true));
   const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SurfaceFormat(image.format), 0),
                           SDL_FreeSurface);
   if (!converted) return {};
@@ -137,7 +157,19 @@ std::optional<Image> Image::Decode(std::string_view file, int maxSide) {
 
 std::string Image::EncodePng() const {
   if (format == PixelFormat::Alpha) return Converted(PixelFormat::Rgba).EncodePng();
-  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+  if (IsEmpty()) return {};
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = width;
+  png.height = height;
+  png.format = format == PixelFormat::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  // Room for the largest file it could make, so that it is compressed once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string file(size, '\0');
+  const auto stride = -png_int_32(PNG_IMAGE_ROW_STRIDE(png));
+  if (png_image_write_to_memory(&png, file.data(), &size, 0, bytes.data(), stride, nullptr) == 0) return {};
+  file.resize(size);
+  return file;
 }
 
 std::string Image::EncodeJpeg(int quality) const {

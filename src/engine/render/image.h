@@ -74,6 +74,8 @@ class Image {
 
  private:
   Image(int width, int height, PixelFormat format, MappedAllocator<uint8_t> storage);
+  static std::optional<Image> DecodePng(std::string_view file);
+  static std::optional<Image> DecodeJpeg(std::string_view file);
   size_t Offset(int x, int y) const { return (size_t(y) * width + x) * size_t(format); }
 
   int width = 0;
