@@ -36,7 +36,7 @@ Renderer::Shape TextMesh::CurrentShape(Quat) {
 }
 
 void TextMesh::AddAppearances(std::vector<Appearance>& appearances) const {
-  // Its picture is made when it is first drawn, and its sides are seldom powers of two.
+  // Its picture is made when it is first drawn, and neither of its sides is a power of two.
   Renderer::AddAppearances(
       appearances, texture ? texture.get() : Texture::StandIn(PixelFormat::Rgba, kOptions, 3, 3).get());
 }

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -36,6 +37,12 @@ PangoAlignment ToPango(TextAlignment alignment) {
   return alignment == TextAlignment::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
 }
 
+/// One pixel more than a power of two, or one less at the largest side.
+int Uneven(int side) {
+  if (!std::has_single_bit(unsigned(side))) return side;
+  return side < Image::kMaxSide ? side + 1 : side - 1;
+}
+
 /// A text broken into lines at the size that fits.
 class TextBlock {
  public:
@@ -51,9 +58,12 @@ class TextBlock {
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
 
+  /// Neither side is a power of two, so that a driver samples every text's picture with the same code, which
+  /// a level's load can build before the text is first drawn.
   glm::ivec2 ImageSize() const {
     const PangoRectangle box = Box();
-    return glm::min(glm::ivec2(box.width, box.height) + 2 * Margin(), Image::kMaxSide);
+    const glm::ivec2 size = glm::min(glm::ivec2(box.width, box.height) + 2 * Margin(), Image::kMaxSide);
+    return {Uneven(size.x), Uneven(size.y)};
   }
 
   void Draw(cairo_t* cairo) const {

@@ -32,7 +32,7 @@ float UiText::PreferredHeight() {
 }
 
 void UiText::AddAppearances(std::vector<Appearance>& appearances) const {
-  // Its picture is made when it is first drawn, and its sides are seldom powers of two.
+  // Its picture is made when it is first drawn, and neither of its sides is a power of two.
   appearances.push_back(
       {.texture = texture ? texture.get() : Texture::StandIn(PixelFormat::Alpha, {}, 3, 3).get()});
 }

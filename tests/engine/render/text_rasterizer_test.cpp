@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -21,6 +22,18 @@ TEST(TextRasterizer, WrapsAndThenShrinksToFit) {
   EXPECT_GT(shrunk.Width(), 140);
   EXPECT_LT(MeasureText("Unbreakable", {.maxWidth = 100, .minSize = 8}).y, oneLine.y)
       << "a word is kept whole";
+}
+
+TEST(TextRasterizer, GivesPicturesOfTheMeasuredSizeWithNoSideAPowerOfTwo) {
+  // Across these sizes the pictures' heights pass 16, 32 and 64, and their widths 64, 128 and 256.
+  for (float size = 6; size <= 90; size += 1) {
+    const Image image = RasterizeText("Hi you", {.size = size, .outline = size / 10});
+    EXPECT_EQ(Vec2(image.Width(), image.Height()),
+              MeasureText("Hi you", {.size = size, .outline = size / 10}));
+    EXPECT_FALSE(std::has_single_bit(unsigned(image.Width())) ||
+                 std::has_single_bit(unsigned(image.Height())))
+        << image.Width() << "x" << image.Height() << " at " << size;
+  }
 }
 
 TEST(TextRasterizer, AlignsShortLines) {
