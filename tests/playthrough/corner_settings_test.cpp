@@ -7,6 +7,7 @@
 #include "framework/crosspromotion/cp_controller.h"
 #include "framework/crosspromotion/cp_manager.h"
 #include "framework/crosspromotion/data/cp_data_manager.h"
+#include "framework/crosspromotion/settings/cp_settings_ui_manager.h"
 #include "framework/crosspromotion/web/cp_web_view_loading_overlay.h"
 #include "game/shell/intro/intro_scene.h"
 #include "game/shell/loader/custom_loader.h"
@@ -104,6 +105,26 @@ TEST_F(CornerTest, TheSwitchesWorkAndSurviveARestart) {
   EXPECT_EQ(TextAt("CPSettings/Music/State"), "Off");
   EXPECT_EQ(TextAt("CPSettings/Custom/State"), "Yes");
   EXPECT_TRUE(KivoGameSettingsController::GetModuleStatus(KivoGameSettingsModuleType::CUSTOM));
+}
+
+TEST_F(CornerTest, ARowShownForTheBackendAndForTheGameReportsEachFlipTwice) {
+  const auto flipsWith = [&](std::string_view document, KivoGameSettingsModuleType type, const char* row) {
+    data.Write("preferences.json", fmt::format(R"({{"CPDataCache": "{}"}})", document));
+    OpenSettings();
+    int flips = 0;
+    KivoGameSettingsController::OnSettingsDataChangedWithType.Subscribe(
+        &The<CPSettingsUIManager>(), [&](KivoGameSettingsModuleType changed) { flips += changed == type; });
+    Press(fmt::format("CPSettings/{}/Track", row));
+    return flips;
+  };
+  using enum KivoGameSettingsModuleType;
+  // The game's own rows are the backend's too only when its document has a settings list.
+  InEarlierRun([&] {
+    KivoGameSettingsController::EnableUIPanel(CPSettingsUIPanels::CustomUIPanel);
+    EXPECT_EQ(flipsWith("{}", CUSTOM, "Custom"), 1);
+  });
+  InEarlierRun([&] { EXPECT_EQ(flipsWith("{}", SFX, "Sound"), 1); });
+  EXPECT_EQ(flipsWith(R"({\"settingsModules\": [\"SFX\"]})", SFX, "Sound"), 2);
 }
 
 TEST_F(CornerTest, OnlyAConfirmedResetThrowsTheProgressAway) {

@@ -87,7 +87,8 @@ void CPSettingsUIManager::Initialize() {
   (landscape ? settingsPrivacyPolicyLandscape : settingsPrivacyPolicyPortrait)
       ->SetActive(CPModuleSettings::IsSettingPageOnly());
 
-  if (const CPData* data = CPDataManager::Data()) InitializeRows(BackendPanelNames(*data));
+  if (const CPData* data = CPDataManager::Data(); data && !data->settingsModules.empty())
+    InitializeRows(BackendPanelNames(*data));
   InitializeRows(uiModulePanelList);
   ShowNewPanels();
 

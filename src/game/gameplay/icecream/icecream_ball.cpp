@@ -185,6 +185,8 @@ void IcecreamBall::OnDragEnd() {
 /// Sets the released ball down on what lies behind it. It can land only by way of the release panel.
 void IcecreamBall::ChooseWorld() {
   const IcecreamHelper& helper = *IcecreamHelper::Instance();
+  // Off even when neither ray hits: a ball caught in its fall was brought back to the main world by the drag,
+  // where it must not land.
   physicsHelper->DisableHitCheck();
 
   const Ray underFinger = helper.IcecreamCamera()->ScreenPointToRay(InputChecker::GetTouchPosition());

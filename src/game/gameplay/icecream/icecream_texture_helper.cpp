@@ -79,7 +79,9 @@ std::shared_ptr<Texture> Find(const TextureList& list, const std::string& name) 
 
 std::string SlotName(std::string_view kind, size_t index) { return fmt::format("{}{}", kind, index + 1); }
 
-/// The taste of each slot that is to be set. A single taste fills both slots of its pattern.
+/// The taste of each slot that is to be set. A single taste fills both slots of its pattern. A flavour of
+/// more tastes than slots, which only an edited save can hold, shows its first three in the three-taste
+/// pattern rather than in none.
 std::vector<TasteType> SlotTastes(const IcecreamContainerData& flavour) {
   std::vector<TasteType> tastes = flavour.tasteTypes;
   if (tastes.size() == 1) return {tastes[0], tastes[0]};

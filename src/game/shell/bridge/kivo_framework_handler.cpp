@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kCustomTextID = "CustomText";
 
-float VolumeOf(KivoGameSettingsModuleType type) {
-  return KivoGameSettingsController::GetModuleStatus(type) ? 1 : 0;
-}
-
 void ReleaseStarter() {
   using Kivo::Starter2::KivoStarter;
   if (KivoStarter::IsPresent()) KivoStarter::Instance()->Release();
@@ -95,6 +91,7 @@ void KivoFrameworkHandler::ApplyAudioSwitches() {
 }
 
 void KivoFrameworkHandler::OnSettingsDataChangedWithTypeHandler(KivoGameSettingsModuleType type) {
-  if (type == KivoGameSettingsModuleType::SFX) AudioVolumeControl::SetSoundVolume(VolumeOf(type));
-  if (type == KivoGameSettingsModuleType::MUSIC) AudioVolumeControl::SetMusicVolume(VolumeOf(type));
+  const float volume = KivoGameSettingsController::GetModuleStatus(type) ? 1 : 0;
+  if (type == KivoGameSettingsModuleType::SFX) AudioVolumeControl::SetSoundVolume(volume);
+  if (type == KivoGameSettingsModuleType::MUSIC) AudioVolumeControl::SetMusicVolume(volume);
 }
