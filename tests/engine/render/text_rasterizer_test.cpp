@@ -25,7 +25,7 @@ TEST(TextRasterizer, WrapsAndThenShrinksToFit) {
 }
 
 TEST(TextRasterizer, GivesPicturesOfTheMeasuredSizeWithNoSideAPowerOfTwo) {
-  // Across these sizes the pictures' heights pass 16, 32 and 64, and their widths 64, 128 and 256.
+  // Without the extra pixel, three of these sizes would give a side of 16, 32 or 256 pixels.
   for (float size = 6; size <= 90; size += 1) {
     const Image image = RasterizeText("Hi you", {.size = size, .outline = size / 10});
     EXPECT_EQ(Vec2(image.Width(), image.Height()),
