@@ -16,8 +16,8 @@ void OrthoScreenAlign::Start() {
   };
   const float normalWidth = Screen::Size().y * normalScreenWidth / normalScreenHeight;
   Object().Translate(kRight * (edgeOf(Screen::Size().x) - edgeOf(normalWidth)));
-  // The design edge is not marked with a cube: that would leave a stray object, with a collider, that nothing
-  // asks for.
+  // The design edge is not marked with a cube: that would leave a stray object with a collider, which nothing
+  // uses, in every level that aligns something.
 }
 
 void OrthoScreenAlign::CheckCamera() const {
