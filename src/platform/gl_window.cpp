@@ -25,9 +25,15 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 8 << 20);
 }
 
+/// Left to itself, the C library gives each thread that finds the heap busy a heap of its own, and what a
+/// worker or a rasteriser thread frees there waits for that thread alone: some 16 MB at the peak of a visit
+/// to the shop and the kitchen. One heap for all cost no frame time that could be measured.
+void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
 }  // namespace
 
 void GlWindow::PrepareDriver() {
+  ShareOneHeap();
   // A software rasteriser starts a thread a core and wakes them all at each of a frame's flushes. Past
   // eight, the drawing thread spends more on waking them than they save, and the workers want cores too.
   constexpr unsigned kMostRasterThreads = 8;

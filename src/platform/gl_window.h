@@ -10,8 +10,8 @@ struct SDL_Window;
 /// A window of the platform with a current OpenGL ES 3.0 context.
 class GlWindow {
  public:
-  /// Settles what the drivers read from the environment, where it does not say otherwise. Call it while the
-  /// process has one thread.
+  /// Settles what the drivers read from the environment, where it does not say otherwise, and that all
+  /// threads share one heap. Call it while the process has one thread.
   static void PrepareDriver();
   /// Starts the platform's video. Throws a `std::runtime_error` when there is no display.
   static void OpenDisplay();
