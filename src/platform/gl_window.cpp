@@ -25,9 +25,9 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 8 << 20);
 }
 
-/// Left to itself, the C library gives each thread that finds the heap busy a heap of its own, and what a
-/// worker or a rasteriser thread frees there waits for that thread alone: some 16 MB at the peak of a visit
-/// to the shop and the kitchen. One heap for all cost no frame time that could be measured.
+/// Left to itself, the C library gives each thread that finds the heap busy a heap of its own, and what is
+/// freed there waits for that thread alone: some 16 MB at the peak of a visit to the shop and the kitchen.
+/// One heap for all cost no frame time that could be measured.
 void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 }  // namespace
