@@ -16,6 +16,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
+#include "engine/render/still_picture.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -141,6 +142,10 @@ void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
   target.BindForOverlay();
   for (Texture* texture : overlayKinds)
     TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
+  StillPicture::PrepareShader();
+  // A level's shaders are built as it loads, and the compiler's own tables hold several megabytes until
+  // they are let go.
+  glReleaseShaderCompiler();
 }
 
 void Rendering::Cover(float depth) { coverDepth = depth; }

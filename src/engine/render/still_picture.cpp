@@ -21,6 +21,11 @@ void MakeStorage(GpuObject& texture, GLenum format, glm::ivec2 size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+ShaderProgram& RestoringProgram() {
+  static const auto shader = Resources::Require<Shader>("shader/still_picture");
+  return shader->Program(0, false);
+}
+
 }  // namespace
 
 void StillPicture::BindForDrawing(glm::ivec2 newSize) {
@@ -42,8 +47,7 @@ void StillPicture::BindForDrawing(glm::ivec2 newSize) {
 }
 
 void StillPicture::Restore(bool whole) {
-  static const auto shader = Resources::Require<Shader>("shader/still_picture");
-  ShaderProgram& program = shader->Program(0, false);
+  ShaderProgram& program = RestoringProgram();
   glUseProgram(program.program.Id());
   for (const auto& [property, unit, texture] :
        {std::tuple("_Colors", kColorUnit, &colors), std::tuple("_Depths", kDepthUnit, &depths)}) {
@@ -60,3 +64,5 @@ void StillPicture::Restore(bool whole) {
   glBindVertexArray(noVertices.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
+
+void StillPicture::PrepareShader() { RestoringProgram(); }

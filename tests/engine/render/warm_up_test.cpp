@@ -37,15 +37,18 @@ TEST_F(WarmUpTest, ALoadBuildsWhatTheSceneMayDrawWithoutShowingItOrDecodingItsPi
     {"name": "Late", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
      "material": {"shader": "shader/unlit", "_MainTex": "late"}}}}])");
   const auto shader = Resources::Require<Shader>("shader/hidden");
+  const auto stillPictures = Resources::Require<Shader>("shader/still_picture");
   constexpr uint32_t kWithTexture = 1;
 
   DrawFrame();
   EXPECT_FALSE(shader->HasProgram(kWithTexture, false)) << "a frame alone builds only what shows";
+  EXPECT_FALSE(stillPictures->HasProgram(0, false));
 
   Levels::Load("empty", LoadMode::Additive);
   DrawFrame();
   EXPECT_TRUE(shader->HasProgram(kWithTexture, false));
   EXPECT_TRUE(shader->HasProgram(kWithTexture, true)) << "and the outline's";
+  EXPECT_TRUE(stillPictures->HasProgram(0, false)) << "and the one that puts back what keeps still";
   EXPECT_TRUE(Resources::Require<Texture>("late")->WaitsToBeDecoded());
   EXPECT_EQ(Rendering::Capture().Pixel(kSide / 2, kSide / 2), kRedPixel) << "nothing of it shows";
 }
