@@ -7,8 +7,9 @@ from kit.drawing import save_texture
 from kit.mesh import Material
 from kit.model import Node, save_model
 
+# On a scoop's curves and on the small labels of tubs, blocks do not show.
 for name, picture in textures.all_textures():
-    save_texture(f"texture/{name}", picture)
+    save_texture(f"texture/{name}", picture, compressed=True)
 
 for name, segments in {"scoop": 40, "scoop_small": 20}.items():
     save_model(f"model/{name}", Node("Scoop", ice_cream.scoop(segments).made_of(Material("scoop", outline=0.007))))

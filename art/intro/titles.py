@@ -126,6 +126,7 @@ def make():
         "reset": draw(candy.button(CORAL, RESET), 128, view=BUTTON_VIEW),
         "note": draw(note, 96, view=BUTTON_VIEW),
     }
-    save_sprites("titles", sprites, pixels_per_unit=192, home=Atlas.WITH_LEVEL, screen_height=SCREEN_HEIGHT)
+    save_sprites("titles", sprites, pixels_per_unit=192, home=Atlas.WITH_LEVEL, screen_height=SCREEN_HEIGHT,
+                 compressed=True)
     save_texture("texture/intro/wallpaper", draw(wallpaper(), 320, view=(0, 0, 200, 200)).convert("RGB"))
     draw(icon(), 256, view=(-128, -128, 256, 256)).save(ASSETS / "icon.png")

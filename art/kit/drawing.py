@@ -60,9 +60,12 @@ def bleed(image, reach=8):
     return Image.fromarray(pixels.round().astype(np.uint8))
 
 
-def save_texture(name, image):
-    """Writes the resource `name`, such as "texture/sky", as a PNG."""
+def save_texture(name, image, compressed=False):
+    """Writes the resource `name`, such as "texture/sky", as a PNG. `compressed` has the GPU keep it in blocks,
+    in a fraction of the memory, for a picture whose slight roughness would not show."""
     bleed(image).save(resource_path(name, ".png"), optimize=True)
+    if compressed:
+        resource_path(name, ".texture.json").write_text(json.dumps({"compressed": True}) + "\n")
 
 
 class Atlas(Enum):
@@ -79,12 +82,12 @@ SCREEN_HEIGHT = 2048
 
 
 def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, home=Atlas.WITH_COLLECTION,
-                 screen_height=None):
+                 screen_height=None, compressed=False):
     """Packs {sprite name: image} into the collection sprites/NAME and its texture.
 
     `pivots` maps sprite names to (x, y) from the bottom left, 0 to 1; the default is the centre.
     `screen_height`, for an atlas that is never drawn larger than on that screen, lets a smaller screen
-    leave out the finest mipmap levels, which it would not sample.
+    leave out the finest mipmap levels, which it would not sample. `compressed` is as for `save_texture`.
     """
     size, corners = pack({key: (image.width, image.height) for key, image in sprites.items()}, padding)
     atlas = Image.new("RGBA", size)
@@ -97,8 +100,11 @@ def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, hom
     path = ASSETS / home.value.format(name)
     path.parent.mkdir(parents=True, exist_ok=True)
     bleed(atlas).save(path, "PNG", optimize=True)
-    if screen_height:
-        path.with_suffix(".texture.json").write_text(json.dumps({"screenHeight": screen_height}) + "\n")
+    options = {"screenHeight": screen_height} if screen_height else {}
+    if compressed:
+        options["compressed"] = True
+    if options:
+        path.with_suffix(".texture.json").write_text(json.dumps(options) + "\n")
     source = f'"texture": "texture/sprites/{name}"' if home is Atlas.WITH_COLLECTION else f'"size": {list(size)}'
     head = f'{{\n  {source},\n  "pixelsPerUnit": {pixels_per_unit},\n  "sprites": {{\n'
     resource_path(f"sprites/{name}", ".sprites.json").write_text(head + ",\n".join(lines) + "\n  }\n}\n")

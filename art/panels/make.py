@@ -149,7 +149,7 @@ def main():
         "padlock": padlock(),
         "erase": erase(),
     }
-    save_sprites("panels", sprites, screen_height=SCREEN_HEIGHT)
+    save_sprites("panels", sprites, screen_height=SCREEN_HEIGHT, compressed=True)
 
 
 if __name__ == "__main__":

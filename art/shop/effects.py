@@ -48,4 +48,4 @@ def make():
     }
     sprites = {name: draw(drawing, 128, view=SQUARE) for name, drawing in drawings.items()}
     sprites |= {"glow": soft_disc(WHITE, 128, 0), "shadow": soft_disc(PLUM, 128, 0.3)}
-    save_sprites("shopeffects", sprites, pixels_per_unit=128, screen_height=SCREEN_HEIGHT)
+    save_sprites("shopeffects", sprites, pixels_per_unit=128, screen_height=SCREEN_HEIGHT, compressed=True)

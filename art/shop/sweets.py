@@ -213,5 +213,7 @@ def _sprites(families, prefix, size):
 def make():
     # A piece's pivot is what touches the scoop, so flags are planted by their poles.
     poles = {f"flag{number}": (0.32, 0.28) for number in range(1, 6)} | {"flag3": (0.5, 0.28)}
-    save_sprites("decorations", _sprites(DECORATIONS, "", 160), pixels_per_unit=320, pivots=poles, home=Atlas.WITH_LEVEL)
-    save_sprites("sprinkles", _sprites(SPRINKLES, "sprinkle", 72), pixels_per_unit=100, home=Atlas.WITH_LEVEL)
+    save_sprites("decorations", _sprites(DECORATIONS, "", 160), pixels_per_unit=320, pivots=poles, home=Atlas.WITH_LEVEL,
+                 compressed=True)
+    save_sprites("sprinkles", _sprites(SPRINKLES, "sprinkle", 72), pixels_per_unit=100, home=Atlas.WITH_LEVEL,
+                 compressed=True)

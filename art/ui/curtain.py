@@ -97,4 +97,4 @@ def make():
         "lid": picture(lid, -54, -26, 108, 38),
     }
     pivots = {"cone": (0.5, 0.93), "jar": (0.5, 0.05), "smoothie": (0.5, 0), "motor": (0.5, 0.88)}
-    save_sprites("loader", sprites, pixels_per_unit=112, pivots=pivots)
+    save_sprites("loader", sprites, pixels_per_unit=112, pivots=pivots, compressed=True)

@@ -17,6 +17,7 @@ struct Released {
 std::function<void()> contextSource;
 bool started = false;
 bool software = false;
+bool blockFormats = false;
 
 /// Never destroyed, because static owners release their objects while the program exits.
 std::vector<Released>& ReleasedObjects() {
@@ -49,6 +50,12 @@ void Start() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   for (const std::string_view name : {"llvmpipe", "softpipe", "SwiftShader"})
     software |= renderer.find(name) != renderer.npos;
+  GLint extensions = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+  for (GLint i = 0; i < extensions; ++i) {
+    const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+    blockFormats |= name == "GL_EXT_texture_compression_s3tc";
+  }
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -67,6 +74,11 @@ void Gpu::Prepare() {
 bool Gpu::IsSoftware() {
   if (!started) Start();
   return software;
+}
+
+bool Gpu::HasBlockFormats() {
+  if (!started) Start();
+  return blockFormats;
 }
 
 GpuObject::~GpuObject() { Release(); }

@@ -14,6 +14,9 @@ void Prepare();
 /// Whether GL runs on the CPU, which changes what is cheap. Starts the context.
 bool IsSoftware();
 
+/// Whether textures can be kept in the S3 block formats. Starts the context.
+bool HasBlockFormats();
+
 }  // namespace Gpu
 
 /// Owns one GL object. Deletion waits for the next `Gpu::Prepare`, so an owner may outlive the context.

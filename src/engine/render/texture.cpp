@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
+// After it, which it needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <bit>
@@ -16,6 +18,7 @@
 #include "engine/core/workers.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "engine/render/block_compression.h"
 #include "engine/render/render_texture.h"
 
 namespace {
@@ -50,13 +53,14 @@ TextureOptions LoadOptions(std::string_view name) {
   const auto file = Resources::ReadData(fmt::format("{}.texture.json", name));
   if (!file) return {.mipmaps = true};
   const Data data = file->Root();
-  data.AllowOnly({"wrap", "filter", "mipmaps", "readable", "screenHeight", "decodeWhenDrawn"});
+  data.AllowOnly({"wrap", "filter", "mipmaps", "readable", "screenHeight", "decodeWhenDrawn", "compressed"});
   return {data.Get("wrap", TextureWrap::Clamp),
           data.Get("filter", TextureFilter::Linear),
           data.Get("mipmaps", true),
           data.Get("readable", false),
           data.Get("screenHeight", 0),
-          data.Get("decodeWhenDrawn", false)};
+          data.Get("decodeWhenDrawn", false),
+          data.Get("compressed", false)};
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -139,14 +143,28 @@ int LevelsLeftOut(const TextureOptions& options) {
   return levels;
 }
 
-GLenum StorageFormat(PixelFormat format) {
+GLenum StorageFormat(PixelFormat format, bool inBlocks) {
   if (format == PixelFormat::Alpha) return GL_R8;
+  if (inBlocks)
+    return format == PixelFormat::Rgb ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
   return format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8;
 }
 
 GLenum GlFormat(PixelFormat format) {
   if (format == PixelFormat::Alpha) return GL_RED;
   return format == PixelFormat::Rgb ? GL_RGB : GL_RGBA;
+}
+
+void SendLevel(int number, const Level& level, PixelFormat format, bool inBlocks) {
+  if (inBlocks) {
+    const std::vector<uint8_t> blocks =
+        BlockCompression::Compress(level.bytes, level.width, level.height, format == PixelFormat::Rgba);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height,
+                              StorageFormat(format, true), GLsizei(blocks.size()), blocks.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height, GlFormat(format),
+                    GL_UNSIGNED_BYTE, level.bytes.data());
+  }
 }
 
 }  // namespace
@@ -222,14 +240,16 @@ const std::shared_ptr<Texture>& Texture::StandIn() const {
 const std::shared_ptr<Texture>& Texture::StandIn(PixelFormat format, const TextureOptions& options, int width,
                                                  int height) {
   const auto side = [](int length) { return std::has_single_bit(unsigned(length)) ? 4 : 3; };
-  const auto kind =
-      std::tuple(format, options.wrap, options.filter, options.mipmaps, side(width), side(height));
+  const auto kind = std::tuple(format, options.wrap, options.filter, options.mipmaps, options.compressed,
+                               side(width), side(height));
   static std::map<decltype(kind), std::shared_ptr<Texture>> standIns;
   std::shared_ptr<Texture>& standIn = standIns[kind];
   if (!standIn) {
-    standIn = std::make_shared<Texture>(
-        Image(side(width), side(height), format),
-        TextureOptions{.wrap = options.wrap, .filter = options.filter, .mipmaps = options.mipmaps});
+    standIn = std::make_shared<Texture>(Image(side(width), side(height), format),
+                                        TextureOptions{.wrap = options.wrap,
+                                                       .filter = options.filter,
+                                                       .mipmaps = options.mipmaps,
+                                                       .compressed = options.compressed});
   }
   return standIn;
 }
@@ -310,7 +330,8 @@ void Texture::Allocate() {
   const int levelWidth = std::max(width >> levelsLeftOut, 1);
   const int levelHeight = std::max(height >> levelsLeftOut, 1);
   const int levels = options.mipmaps ? std::bit_width(unsigned(std::max(levelWidth, levelHeight))) : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(pixels.Format()), levelWidth, levelHeight);
+  inBlocks = options.compressed && pixels.Format() != PixelFormat::Alpha && Gpu::HasBlockFormats();
+  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(pixels.Format(), inBlocks), levelWidth, levelHeight);
   const bool alphaOnly = pixels.Format() == PixelFormat::Alpha;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_RED : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_RED : GL_BLUE);
@@ -321,24 +342,23 @@ void Texture::Allocate() {
 void Texture::Upload() {
   const GLenum format = GlFormat(pixels.Format());
   const size_t pixelSize = size_t(pixels.Format());
-  if (!options.mipmaps && NeedsNoPremultiplying(pixels, pending)) {
+  if (!options.mipmaps && !inBlocks && NeedsNoPremultiplying(pixels, pending)) {
     // Read in place, which spares a copy of each picture of a video.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
     glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
                     GL_UNSIGNED_BYTE, pixels.Row(pending.y).data() + pixelSize * pending.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  } else if (!options.mipmaps) {
+  } else if (!options.mipmaps && !inBlocks) {
     const std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
                     GL_UNSIGNED_BYTE, changed.data());
   } else {
-    // Every level follows from the whole picture.
+    // Every level follows from the whole picture, and so does every block.
     Level level{pixels.Width(), pixels.Height(), PremultipliedPart(pixels, {0, 0, width, height})};
     for (int left = 0; left < levelsLeftOut; ++left) level = Halved(level, pixelSize);
     for (int number = 0;; ++number) {
-      glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE,
-                      level.bytes.data());
-      if (level.width == 1 && level.height == 1) break;
+      SendLevel(number, level, pixels.Format(), inBlocks);
+      if (!options.mipmaps || (level.width == 1 && level.height == 1)) break;
       level = Halved(level, pixelSize);
     }
   }

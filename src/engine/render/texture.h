@@ -25,6 +25,10 @@ struct TextureOptions {
   /// Keeps the file, and decodes it when the picture is first drawn: for one that is seldom shown, such as
   /// a fallback, whose decoding would hold up the frame in which it is loaded.
   bool decodeWhenDrawn = false;
+  /// Has the GPU keep the colours in blocks of 4x4 pixels, where it can: an eighth of the memory for an
+  /// opaque picture and a quarter for one with alpha. Fine lines and smooth shades come out a little rough,
+  /// so it suits pictures that are not seen up close, and a software GPU takes longer to sample them.
+  bool compressed = false;
 };
 
 /// A picture to draw with. It goes to the GPU before the next frame is drawn, so making one needs no GL
@@ -109,6 +113,8 @@ class Texture {
   PixelRect pending;
   /// The format of the GPU's storage, once it is made.
   std::optional<PixelFormat> storage;
+  /// Whether that storage is in blocks.
+  bool inBlocks = false;
   /// The finest mipmap levels, which this screen would not sample, that the GPU is not given.
   int levelsLeftOut = 0;
   /// The file of a picture decoded when it is first drawn, until then.

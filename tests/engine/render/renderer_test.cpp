@@ -201,6 +201,64 @@ TEST_F(RendererTest, APictureSetBeforeTheFileIsDecodedStaysSet) {
   EXPECT_EQ(Seen(-0.25F, -0.25F), kGreenPixel);
 }
 
+TEST_F(RendererTest, ACompressedPictureKeepsItsShadesNearlyAndItsFlatAndClearPartsWhole) {
+  // Shades on the left, a flat colour on the right and, with alpha, a clear part and a fading one above; no
+  // side is a whole number of blocks.
+  constexpr int kSize = 50;
+  constexpr int kHalf = kSize / 2;
+  const auto picture = [](PixelFormat format) {
+    Image image(kSize, kSize, format);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        Color32 color =
+            x < kHalf ? Color32{uint8_t(10 * x), uint8_t(5 * y), 200, 255} : Color32{40, 160, 90, 255};
+        if (format == PixelFormat::Rgba && y >= kHalf)
+          color.a = x < kHalf ? 0 : uint8_t(255 - 9 * (x - kHalf));
+        image.SetPixel(x, y, color);
+      }
+    }
+    return image;
+  };
+  const auto seen = [&](PixelFormat format, bool compressed) {
+    PlaceMesh("Quad", "quad", R"({"shader": "shader/sprite"})")
+        .OwnMaterial()
+        .SetMainTexture(std::make_shared<Texture>(
+            picture(format),
+            TextureOptions{.filter = TextureFilter::Nearest, .mipmaps = true, .compressed = compressed}));
+    Image frame = Draw();
+    At("Quad").DestroyNow();
+    return frame;
+  };
+  /// The greatest difference of a channel over a square of the quad, which covers the screen's middle half,
+  /// a screen pixel to a texel. The squares keep clear of the blocks that take in two parts.
+  const auto greatestDifference = [](const Image& a, const Image& b, int left, int bottom) {
+    int greatest = 0;
+    for (int y = bottom + 4; y < bottom + kHalf - 4; ++y) {
+      for (int x = left + 4; x < left + kHalf - 4; ++x) {
+        const Color32 p = a.Pixel(x, y);
+        const Color32 q = b.Pixel(x, y);
+        greatest = std::max({greatest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      }
+    }
+    return greatest;
+  };
+  At<Camera>("Eye").backgroundColor = kWhite;
+  constexpr int kLeft = kSide / 4;
+  // Half a step of a channel kept in five bits.
+  constexpr int kRounding = 4;
+  for (const PixelFormat format : {PixelFormat::Rgb, PixelFormat::Rgba}) {
+    const Image plain = seen(format, false);
+    const Image compressed = seen(format, true);
+    EXPECT_LE(greatestDifference(plain, compressed, kLeft, kLeft), 10) << "shades";
+    EXPECT_LE(greatestDifference(plain, compressed, kLeft + kHalf, kLeft), kRounding) << "a flat colour";
+    if (format == PixelFormat::Rgba) {
+      EXPECT_EQ(greatestDifference(plain, compressed, kLeft, kLeft + kHalf), 0) << "clear";
+      EXPECT_EQ(compressed.Pixel(kLeft + kHalf / 2, kLeft + 3 * kHalf / 2), kWhitePixel);
+      EXPECT_LE(greatestDifference(plain, compressed, kLeft + kHalf, kLeft + kHalf), 10) << "fading";
+    }
+  }
+}
+
 TEST_F(RendererTest, ClearTexelsLeaveNoDarkFringe) {
   Image image(2, 1);
   image.SetPixel(0, 0, kWhitePixel);

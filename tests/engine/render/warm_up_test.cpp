@@ -71,6 +71,7 @@ TEST_F(WarmUpTest, TexturesSampledAlikeShareAStandInOfAFewPixels) {
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.mipmaps = true}), square);
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.wrap = TextureWrap::Repeat}), square);
   EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.filter = TextureFilter::Nearest}), square);
+  EXPECT_NE(standIn(256, 256, PixelFormat::Rgba, {.compressed = true}), square);
 }
 
 TEST_F(WarmUpTest, MaterialsThatADriverDrawsWithTheSameCodeAreOneKind) {
