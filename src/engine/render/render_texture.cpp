@@ -34,9 +34,12 @@ std::shared_ptr<RenderTexture> RenderTexture::Read(const Data& data) {
 
 void RenderTexture::Fill(const Material& material) {
   Gpu::Prepare();
-  BindForDrawing();
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // A picture that is only ever filled needs no depths, which would take as much memory as its colours.
+  BindColors();
+  if (depth.Exists()) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   Mesh quad;
   quad.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
   material.Draw({.mesh = &quad});
@@ -74,6 +77,12 @@ void RenderTexture::Bind(int unit, TextureWrap wrap) {
 }
 
 void RenderTexture::BindForDrawing() {
+  BindColors();
+  // As floats, which a still picture puts back exactly.
+  if (!depth.Exists()) AttachStorage(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
+}
+
+void RenderTexture::BindColors() {
   Prepare();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (multisampled ? sampleFramebuffer : framebuffer).Id());
   glViewport(0, 0, Width(), Height());
@@ -120,8 +129,6 @@ void RenderTexture::Prepare() {
     AttachStorage(samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     glClearBufferfv(GL_COLOR, 0, kTransparent);
   }
-  // As floats, which a still picture puts back exactly.
-  AttachStorage(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
 }
 
 void RenderTexture::AttachStorage(GpuObject& renderbuffer, unsigned format, unsigned attachment) {

@@ -26,7 +26,7 @@ class RenderTexture : public Texture {
   bool Multisampled() const { return multisampled; }
 
   void Bind(int unit, TextureWrap wrap) override;
-  /// Sends GL's drawing here, over the whole area.
+  /// Sends GL's drawing here, over the whole area, with depths.
   void BindForDrawing();
   /// As `BindForDrawing`, but on top of the finished picture and without multisampling, which is much
   /// cheaper.
@@ -36,6 +36,8 @@ class RenderTexture : public Texture {
 
  private:
   void Prepare();
+  /// As `BindForDrawing`, without making depths.
+  void BindColors();
   void AttachStorage(GpuObject& renderbuffer, unsigned format, unsigned attachment);
 
   bool multisampled;
