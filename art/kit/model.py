@@ -40,9 +40,10 @@ class Node:
         return local.transform(rotation_matrix(*self.rotation) * self.scale).move(*self.position)
 
 
-def save_model(name, *nodes):
-    """Writes the resource `name`, such as "model/tub", with `nodes` at its top. Returns the file's path."""
-    writer = _Writer()
+def save_model(name, *nodes, compressed=False):
+    """Writes the resource `name`, such as "model/tub", with `nodes` at its top. Returns the file's path.
+    `compressed` has the GPU keep the model's pictures in blocks, as `save_texture` does."""
+    writer = _Writer(compressed)
     roots = [writer.node(node, np.zeros(3)) for node in nodes]
     path = resource_path(name, ".glb")
     path.write_bytes(writer.finish(roots))
@@ -75,7 +76,8 @@ class _Writer:
     VERTICES, INDICES = 34962, 34963
     REPEAT, CLAMP = 10497, 33071
 
-    def __init__(self):
+    def __init__(self, compressed=False):
+        self.compressed = compressed
         self.document = {"asset": {"version": "2.0"}, "scene": 0}
         self.binary = bytearray()
         self.materials = {}
@@ -101,7 +103,8 @@ class _Writer:
     def texture(self, image, repeat):
         png = io.BytesIO()
         image.save(png, "PNG", optimize=True)
-        source = self.add("images", {"bufferView": self.view(png.getvalue()), "mimeType": "image/png"})
+        image = {"bufferView": self.view(png.getvalue()), "mimeType": "image/png"}
+        source = self.add("images", image | ({"extras": {"compressed": True}} if self.compressed else {}))
         wrap = self.REPEAT if repeat else self.CLAMP
         return self.add("textures", {"source": source, "sampler": self.add("samplers", {"wrapS": wrap, "wrapT": wrap})})
 

@@ -121,7 +121,8 @@ def make():
         "rainbow": (sweets.RAINBOW[:6], SKY, rainbow()),
     }
     for name, look in syrups.items():
-        save_model(f"model/shop/syrup_{name}", Node("Body", syrup_bottle(name, *look), pivot=(0, -0.83, 0)))
+        save_model(f"model/shop/syrup_{name}", Node("Body", syrup_bottle(name, *look), pivot=(0, -0.83, 0)),
+                   compressed=True)
     shakers = {
         "candy": ("#ff86b8", "#ffe3ee"),
         "chocolate1": ("#b9784a", "#5e3320"),
@@ -131,6 +132,6 @@ def make():
         "walnuts": ("#ff9c4a", "#9c6234"),
     }
     for name, look in shakers.items():
-        save_model(f"model/shop/shaker_{name}", Node("Body", shaker(name, *look), pivot=(0, -0.52, 0)))
+        save_model(f"model/shop/shaker_{name}", Node("Body", shaker(name, *look), pivot=(0, -0.52, 0)), compressed=True)
     for name, colour in {"candy": "#ff9cc0", "chocolate": "#e0a468", "fruit": "#8fdc8a", "flag": "#7fcdf5"}.items():
-        save_model(f"model/shop/box_{name}", Node("Body", decoration_box(name, colour)))
+        save_model(f"model/shop/box_{name}", Node("Body", decoration_box(name, colour)), compressed=True)

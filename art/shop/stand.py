@@ -203,5 +203,5 @@ def make():
                 f"Trinket{index}", trinkets.spoons() if index % 2 == 0 else trinkets.flowers(), at=(x - 1.76, 0, 14.02)
             )
         )
-    save_model("model/shop/stand", *nodes)
+    save_model("model/shop/stand", *nodes, compressed=True)
     save_model("model/shop/cone_stand", Node("Stand", cone_stand()))

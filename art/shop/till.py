@@ -72,4 +72,4 @@ def coin(value, radius, metal):
 def make():
     save_model("model/shop/till", Node("Body", body()), Node("Drawer", drawer()))
     for value, look in COINS.items():
-        save_model(f"model/shop/coin_{value}", Node("Coin", coin(value, *look)))
+        save_model(f"model/shop/coin_{value}", Node("Coin", coin(value, *look)), compressed=True)

@@ -180,19 +180,20 @@ std::array<int, 8> AlphaPalette(int first, int second) {
   return palette;
 }
 
-/// Eight bytes: the greatest and least alpha, and a 3-bit choice of eight between them for each texel.
-void WriteAlphas(const Block& block, uint8_t* out) {
+/// Eight bytes: the greatest and least alpha, and a 3-bit choice of eight between them for each texel. The
+/// premultiplied colours are scaled to the alphas as they will come out, so that none outshines its alpha.
+void WriteAlphas(Block& block, uint8_t* out) {
   const auto [least, greatest] = std::ranges::minmax(block.alphas);
+  const std::array<int, 8> palette = AlphaPalette(greatest, least);
   uint64_t choices = 0;
-  if (least != greatest) {
-    const std::array<int, 8> palette = AlphaPalette(greatest, least);
-    for (int texel = 0; texel < kTexels; ++texel) {
-      const auto distance = [&](int entry) { return std::abs(palette[entry] - block.alphas[texel]); };
-      int best = 0;
-      for (int entry = 1; entry < 8; ++entry)
-        if (distance(entry) < distance(best)) best = entry;
-      choices |= uint64_t(best) << (3 * texel);
-    }
+  for (int texel = 0; texel < kTexels; ++texel) {
+    const int alpha = block.alphas[texel];
+    int best = 0;
+    for (int entry = 1; entry < 8 && least != greatest; ++entry)
+      if (std::abs(palette[entry] - alpha) < std::abs(palette[best] - alpha)) best = entry;
+    choices |= uint64_t(best) << (3 * texel);
+    if (alpha > 0)
+      for (float& channel : block.colors[texel]) channel *= float(palette[best]) / float(alpha);
   }
   out[0] = greatest;
   out[1] = least;
@@ -218,7 +219,7 @@ std::vector<uint8_t> BlockCompression::Compress(std::span<const uint8_t> pixels,
     for (int row = band * kRowsABand; row < std::min(rows, (band + 1) * kRowsABand); ++row) {
       uint8_t* out = blocks.data() + rowSize * row;
       for (int left = 0; left < width; left += kSide) {
-        const Block block = ReadBlock(pixels, width, height, withAlpha ? 4 : 3, left, row * kSide);
+        Block block = ReadBlock(pixels, width, height, withAlpha ? 4 : 3, left, row * kSide);
         if (withAlpha) {
           WriteAlphas(block, out);
           out += 8;

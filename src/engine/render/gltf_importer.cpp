@@ -133,8 +133,11 @@ class Importer {
  public:
   explicit Importer(GltfFile&& file) : gltf(std::move(file.gltf)) {
     for (auto& [index, pixels] : file.pictures) {
-      const auto texture = std::make_shared<Texture>(std::move(pixels), TextureOptions{.mipmaps = true});
-      texture->SetName(At(gltf.images, index).name);
+      const tinygltf::Image& image = At(gltf.images, index);
+      const bool compressed = image.extras.Has("compressed") && image.extras.Get("compressed").Get<bool>();
+      const auto texture = std::make_shared<Texture>(
+          std::move(pixels), TextureOptions{.mipmaps = true, .compressed = compressed});
+      texture->SetName(image.name);
       textures[index] = texture;
     }
   }
