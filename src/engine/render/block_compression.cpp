@@ -174,6 +174,7 @@ void WriteColors(const Block& block, uint8_t* out) {
   std::ranges::copy(bytes, out);
 }
 
+/// The eight alphas that a block with these ends can take, in the order of their choices.
 std::array<int, 8> AlphaPalette(int first, int second) {
   std::array<int, 8> palette{first, second};
   for (int step = 1; step < 7; ++step) palette[step + 1] = ((7 - step) * first + step * second) / 7;
@@ -200,20 +201,19 @@ void WriteAlphas(Block& block, uint8_t* out) {
   for (int byte = 0; byte < 6; ++byte) out[2 + byte] = uint8_t(choices >> (8 * byte));
 }
 
-size_t BlockSize(bool withAlpha) { return withAlpha ? 16 : 8; }
+/// The bytes of a picture of that size in blocks.
+size_t Size(int width, int height, bool withAlpha) {
+  return size_t((width + kSide - 1) / kSide) * size_t((height + kSide - 1) / kSide) * (withAlpha ? 16 : 8);
+}
 
 }  // namespace
-
-size_t BlockCompression::Size(int width, int height, bool withAlpha) {
-  return size_t((width + kSide - 1) / kSide) * size_t((height + kSide - 1) / kSide) * BlockSize(withAlpha);
-}
 
 std::vector<uint8_t> BlockCompression::Compress(std::span<const uint8_t> pixels, int width, int height,
                                                 bool withAlpha) {
   std::vector<uint8_t> blocks(Size(width, height, withAlpha));
   const int rows = (height + kSide - 1) / kSide;
   const size_t rowSize = Size(width, kSide, withAlpha);
-  // A big atlas takes some milliseconds a worker.
+  // Bands of rows go to the workers: the loader's atlas alone would take the main thread some 20 ms.
   constexpr int kRowsABand = 8;
   Workers::ForEach((rows + kRowsABand - 1) / kRowsABand, [&](int band) {
     for (int row = band * kRowsABand; row < std::min(rows, (band + 1) * kRowsABand); ++row) {

@@ -8,9 +8,6 @@
 /// or a quarter of what the driver keeps for the same pixels uncompressed. Private to this folder.
 namespace BlockCompression {
 
-/// The bytes of a picture of that size in blocks.
-size_t Size(int width, int height, bool withAlpha);
-
 /// Compresses tightly packed pixels of 3 bytes (opaque) or 4 (premultiplied alpha), rows from the bottom up,
 /// into blocks in the same order. Pixels past the edge repeat the last row and column.
 std::vector<uint8_t> Compress(std::span<const uint8_t> pixels, int width, int height, bool withAlpha);
