@@ -1,7 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
-// After it, which it needs.
+// It needs the types that gl3.h defines.
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
