@@ -10,6 +10,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/core/application.h"
 #include "engine/core/delayed_calls.h"
+#include "engine/core/heap.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -114,8 +115,11 @@ void Engine::RunFrame(float seconds, Drawing drawing) {
 
   LifeCycle::RunStarts();
   if (drawing != Drawing::Skip) {
-    if (std::exchange(warmUpDue, false)) Rendering::WarmUp(SceneAppearances());
+    const bool loaded = std::exchange(warmUpDue, false);
+    if (loaded) Rendering::WarmUp(SceneAppearances());
     Rendering::DrawFrame();
+    // What the load decoded, parsed and compiled on its way has been freed by now.
+    if (loaded) Heap::ReturnFreePages();
   }
   Scene::FinishFrame();
   Audio::Update();

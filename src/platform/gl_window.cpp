@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/heap.h"
 #include "engine/render/rendering.h"
 
 namespace {
@@ -18,22 +18,10 @@ namespace {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// A software rasteriser takes and frees large blocks every frame. Handing each back to the system
-/// triples the frame time.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  mallopt(M_MMAP_THRESHOLD, 8 << 20);
-}
-
-/// Left to itself, the C library gives each thread that finds the heap busy a heap of its own, and what is
-/// freed there waits for that thread alone: some 16 MB at the peak of a visit to the shop and the kitchen.
-/// One heap for all cost no frame time that could be measured.
-void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
-
 }  // namespace
 
 void GlWindow::PrepareDriver() {
-  ShareOneHeap();
+  Heap::ShareOne();
   // A software rasteriser starts a thread a core and wakes them all at each of a frame's flushes. Past
   // eight, the drawing thread spends more on waking them than they save, and the workers want cores too.
   constexpr unsigned kMostRasterThreads = 8;
@@ -61,7 +49,7 @@ void GlWindow::DrawOffscreen() {
 
 GlWindow::GlWindow(glm::ivec2 size, std::uint32_t flags)
     : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
-  KeepFreedMemory();
+  Heap::KeepFreedBlocks();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

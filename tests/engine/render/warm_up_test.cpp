@@ -1,6 +1,12 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
@@ -105,3 +111,41 @@ TEST_F(WarmUpTest, MaterialsThatADriverDrawsWithTheSameCodeAreOneKind) {
   const auto other = texture(100, 60);
   EXPECT_NE(material().KindOf({.texture = other.get()}), kind) << "the call's texture";
 }
+
+// The sanitizer's heap is not the C library's.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+TEST_F(WarmUpTest, ALoadHandsBackThePagesThatItsLoadingFreed) {
+  // Freed below a block still held, they lie within the heap, with every page touched.
+  constexpr size_t kBlock = 64 << 10;
+  constexpr size_t kPassing = 32 << 20;
+  std::vector<void*> passing;
+  for (size_t size = 0; size < kPassing; size += kBlock) {
+    passing.push_back(std::malloc(kBlock));
+    std::memset(passing.back(), 1, kBlock);
+  }
+  void* held = std::malloc(kBlock);
+  asm volatile("" : : "r"(held) : "memory");  // so that no allocation is left out
+  for (void* block : passing) std::free(block);
+
+  DrawFrame();
+  const size_t before = ResidentBytes();
+  DrawFrame();
+  EXPECT_GT(ResidentBytes() + kPassing / 2, before) << "a frame alone keeps them";
+
+  Levels::Load("empty", LoadMode::Additive);
+  DrawFrame();
+  EXPECT_LT(ResidentBytes() + kPassing / 2, before);
+  std::free(held);
+}
+#endif
