@@ -101,6 +101,8 @@ class _Writer:
         return self.add("accessors", entry | more)
 
     def texture(self, image, repeat):
+        if self.compressed and image.mode == "RGBA" and image.getchannel("A").getextrema() == (255, 255):
+            image = image.convert("RGB")  # opaque blocks take half the room
         png = io.BytesIO()
         image.save(png, "PNG", optimize=True)
         image = {"bufferView": self.view(png.getvalue()), "mimeType": "image/png"}

@@ -18,12 +18,13 @@ save_model("model/kitchen/blender", *blender.blender())
 save_texture("texture/kitchen/splash", blender.splash_picture())
 save_model("model/kitchen/new_flavour", Node("Ball", ice_cream.scoop(80, 2).made_of(Material("flavour_ball"))))
 
+# Two dozen holders and their pieces stand in the kitchen at once, each a hand's breadth on the screen.
 for name in foods.TASTES:
-    save_model(f"model/kitchen/taste_tub/{name}", *ingredients.taste_holder(name))
-    save_model(f"model/kitchen/taste_piece/{name}", *ingredients.taste_piece(name))
+    save_model(f"model/kitchen/taste_tub/{name}", *ingredients.taste_holder(name), compressed=True)
+    save_model(f"model/kitchen/taste_piece/{name}", *ingredients.taste_piece(name), compressed=True)
 for name in foods.ADD_ONS:
-    save_model(f"model/kitchen/add_on_bowl/{name}", *ingredients.add_on_holder(name))
-    save_model(f"model/kitchen/add_on_piece/{name}", *ingredients.add_on_piece(name))
+    save_model(f"model/kitchen/add_on_bowl/{name}", *ingredients.add_on_holder(name), compressed=True)
+    save_model(f"model/kitchen/add_on_piece/{name}", *ingredients.add_on_piece(name), compressed=True)
 for index in range(len(foods.CANDY_COLOURS)):
     save_texture(f"texture/kitchen/candy{index + 1}", foods.candy_colours(index))
 
