@@ -16,7 +16,6 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
-#include "engine/render/shader.h"
 #include "engine/render/still_picture.h"
 #include "engine/render/texture.h"
 
@@ -100,28 +99,6 @@ bool Undecoded(const Appearance& appearance) {
          (appearance.material && appearance.material->HasUndecodedTexture());
 }
 
-/// Many things share a way of drawing, and one draw of each way is enough.
-void DrawEachWay(const std::vector<Appearance>& appearances) {
-  if (appearances.empty()) return;
-  RenderTexture& target = WarmUpTarget();
-  target.BindForDrawing();
-  std::set<Material::Kind> kinds;
-  std::set<Texture*> overlayKinds;
-  for (const Appearance& appearance : appearances) {
-    if (Undecoded(appearance)) continue;
-    const DrawCall call{.mesh = &WholeTargetQuad(),
-                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
-    if (!appearance.material) {
-      overlayKinds.insert(call.texture);
-    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
-      appearance.material->WithStandIns().Draw(call);
-    }
-  }
-  target.BindForOverlay();
-  for (Texture* texture : overlayKinds)
-    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
-}
-
 void DrawOverlay() {
   ScreenTarget::Current().BindForOverlay();
   Rendering::OnOverlay.Raise(TheOverlay());
@@ -145,11 +122,27 @@ void Rendering::DrawFrame() {
 }
 
 void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
+  if (appearances.empty()) return;
   Gpu::Prepare();
-  Shader::BeginWarmUp();
-  DrawEachWay(appearances);
+  RenderTexture& target = WarmUpTarget();
+  target.BindForDrawing();
+  // Many things share a way of drawing, and one draw of each way is enough.
+  std::set<Material::Kind> kinds;
+  std::set<Texture*> overlayKinds;
+  for (const Appearance& appearance : appearances) {
+    if (Undecoded(appearance)) continue;
+    const DrawCall call{.mesh = &WholeTargetQuad(),
+                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
+    if (!appearance.material) {
+      overlayKinds.insert(call.texture);
+    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
+      appearance.material->WithStandIns().Draw(call);
+    }
+  }
+  target.BindForOverlay();
+  for (Texture* texture : overlayKinds)
+    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
   StillPicture::PrepareShader();
-  Shader::EndWarmUp();
   // A level's shaders are built as it loads, and the compiler's own tables hold several megabytes until
   // they are let go.
   glReleaseShaderCompiler();

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Shaders are small, and read and parsed once: they are never unloaded, though their programs may be.
-std::vector<std::shared_ptr<Shader>> loaded;
-unsigned warmUps = 0;
-bool warmingUp = false;
-
 /// What follows `directive` on a line that starts with it.
 std::optional<std::string_view> After(std::string_view directive, std::string_view line) {
   return line.starts_with(directive) ? std::optional(line.substr(directive.size())) : std::nullopt;
@@ -92,21 +87,9 @@ std::shared_ptr<Shader> Shader::Load(std::string_view name) {
   std::set<std::string> included;
   shader->Append(*text, included);
   shader->readsTime = shader->source.find("uTime") != std::string::npos;
-  return loaded.emplace_back(shader);
-}
-
-void Shader::BeginWarmUp() {
-  ++warmUps;
-  warmingUp = true;
-}
-
-void Shader::EndWarmUp() {
-  warmingUp = false;
-  for (const auto& shader : loaded) {
-    std::erase_if(shader->programs, [](const auto& entry) {
-      return !entry.second.keptForGood && entry.second.warmUp != warmUps;
-    });
-  }
+  // Shaders are small and slow to compile, so they are never unloaded.
+  static std::vector<std::shared_ptr<Shader>> kept;
+  return kept.emplace_back(shader);
 }
 
 void Shader::Append(std::string_view text, std::set<std::string>& included) {
@@ -129,10 +112,7 @@ void Shader::Append(std::string_view text, std::set<std::string>& included) {
 
 ShaderProgram& Shader::Program(uint32_t variant, bool outline) {
   const std::pair key(variant, outline);
-  if (const auto found = programs.find(key); found != programs.end()) {
-    if (warmingUp) found->second.warmUp = warmUps;
-    return found->second;
-  }
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
   std::string defines = outline ? "#define OUTLINE\n" : "";
   for (size_t bit = 0; bit < variantProperties.size(); ++bit) {
@@ -145,8 +125,6 @@ ShaderProgram& Shader::Program(uint32_t variant, bool outline) {
     programs.erase(key);
     throw ContentError("{}: {}", name, error.what());
   }
-  program.warmUp = warmUps;
-  program.keptForGood = !warmingUp;
   return program;
 }
 

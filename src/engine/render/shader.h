@@ -29,12 +29,6 @@ struct ShaderProgram {
   int pixelSize = -1;
   int tint = -1;
   int time = -1;
-
-  /// The last warm-up that drew it.
-  unsigned warmUp = 0;
-  /// Built outside a warm-up, so by something that no level's warm-up foresees, which may want it again at
-  /// any moment.
-  bool keptForGood = false;
 };
 
 /// Both stages of a GLSL ES 3.00 program in one file. README.md in this folder describes the format.
@@ -54,12 +48,6 @@ class Shader {
   /// Compiles on first use, and throws a `ContentError` when that fails.
   ShaderProgram& Program(uint32_t variant, bool outline);
   bool HasProgram(uint32_t variant, bool outline) const { return programs.contains({variant, outline}); }
-
-  /// Around a level's warm-up, which draws every way in which the scene may be drawn. At its end, every
-  /// shader lets go of the programs that the warm-up did not draw, but those kept for good: each holds the
-  /// better part of a megabyte in a software rasteriser.
-  static void BeginWarmUp();
-  static void EndWarmUp();
 
  private:
   void Append(std::string_view text, std::set<std::string>& included);
