@@ -217,6 +217,7 @@ class Importer {
   std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source) const {
     std::vector<Vertex> vertices;
     std::vector<Mesh::Indices> subMeshes;
+    subMeshes.reserve(source.primitives.size());
     for (const tinygltf::Primitive& primitive : source.primitives) {
       const uint32_t firstVertex = uint32_t(vertices.size());
       AppendVertices(primitive, vertices);
@@ -230,6 +231,8 @@ class Importer {
     const auto normals = Read(primitive, "NORMAL");
     const auto uvs = Read(primitive, "TEXCOORD_0");
     const auto colors = Read(primitive, "COLOR_0");
+    // With no room to spare, as a model's meshes stay in memory as long as its level.
+    vertices.reserve(vertices.size() + positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
       Vertex& vertex = vertices.emplace_back();
       vertex.position = MirroredPoint(positions[i]);
@@ -247,7 +250,9 @@ class Importer {
       indices.resize(vertexCount);
       std::iota(indices.begin(), indices.end(), firstVertex);
     } else {
-      for (const Vec4& index : Read(primitive.indices)) {
+      const std::vector<Vec4> read = Read(primitive.indices);
+      indices.reserve(read.size());
+      for (const Vec4& index : read) {
         Require(index.x >= 0 && index.x < float(vertexCount),
                 "a triangle names a vertex that does not exist");
         indices.push_back(firstVertex + uint32_t(index.x));
