@@ -11,9 +11,7 @@ uniform vec4 _Color3;
 
 void main() {
   vec3 color = Swirled(texture(_Channel, vUv).rgb, Creamy(_Color1.rgb), Creamy(_Color2.rgb), Creamy(_Color3.rgb));
-#ifndef OUTLINE
-  color = WithAddOns(color, vUv);
-#endif
+  if (!uOutline) color = WithAddOns(color, vUv);
   fragColor = Toon(vec4(color * vColor.rgb, 1.0));
 }
 

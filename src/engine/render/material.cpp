@@ -192,10 +192,10 @@ void Material::Draw(const DrawCall& call) const {
   glDepthFunc(depthTest ? GL_LEQUAL : GL_ALWAYS);
   glDepthMask(depthWrite);
 
-  const uint32_t variant = VariantFor(call);
-  DrawPass(shader->Program(variant, false), cull, call);
+  ShaderProgram& program = shader->Program(VariantFor(call));
+  DrawPass(program, cull, call, false);
   // The outline is the inside of a swollen copy. Drawn second, most of it fails the depth test early.
-  if (GetFloat("_Outline") > 0) DrawPass(shader->Program(variant, true), CullMode::Front, call);
+  if (GetFloat("_Outline") > 0) DrawPass(program, CullMode::Front, call, true);
 }
 
 Texture* Material::TextureFor(std::string_view property, const DrawCall& call) const {
@@ -211,13 +211,14 @@ uint32_t Material::VariantFor(const DrawCall& call) const {
   return variant;
 }
 
-void Material::DrawPass(ShaderProgram& program, CullMode passCull, const DrawCall& call) const {
+void Material::DrawPass(ShaderProgram& program, CullMode passCull, const DrawCall& call, bool outline) const {
   SetEnabled(GL_CULL_FACE, passCull != CullMode::None);
   glCullFace(passCull == CullMode::Front ? GL_FRONT : GL_BACK);
   glUseProgram(program.program.Id());
   SendPlacement(program, call);
   glUniform4f(program.tint, call.tint.r, call.tint.g, call.tint.b, call.tint.a);
   glUniform1f(program.time, float(Time::Now()));
+  glUniform1i(program.outline, outline);
   SendProperties(program, call);
   call.mesh->Draw(call.subMesh);
 }

@@ -109,6 +109,10 @@ class Material {
     auto operator<=>(const Kind&) const = default;
   };
   Kind KindOf(const DrawCall& call) const;
+  /// The shader and variant that the call is drawn with.
+  std::pair<const Shader*, uint32_t> ProgramFor(const DrawCall& call) const {
+    return {shader.get(), VariantFor(call)};
+  }
 
   /// Lower queues are drawn first.
   int renderQueue = kOpaqueQueue;
@@ -123,7 +127,7 @@ class Material {
   void ReadProperty(std::string_view property, const Data& value);
   Texture* TextureFor(std::string_view property, const DrawCall& call) const;
   uint32_t VariantFor(const DrawCall& call) const;
-  void DrawPass(ShaderProgram& program, CullMode passCull, const DrawCall& call) const;
+  void DrawPass(ShaderProgram& program, CullMode passCull, const DrawCall& call, bool outline) const;
   void SendProperties(const ShaderProgram& program, const DrawCall& call) const;
 
   std::shared_ptr<Shader> shader;

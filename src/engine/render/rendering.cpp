@@ -16,6 +16,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_target.h"
+#include "engine/render/shader.h"
 #include "engine/render/still_picture.h"
 #include "engine/render/texture.h"
 
@@ -99,6 +100,37 @@ bool Undecoded(const Appearance& appearance) {
          (appearance.material && appearance.material->HasUndecodedTexture());
 }
 
+std::set<Shader::ProgramKey> DrawnPrograms(const std::vector<Appearance>& appearances) {
+  std::set<Shader::ProgramKey> programs;
+  for (const Appearance& appearance : appearances) {
+    const Material& material = appearance.material ? *appearance.material : TheOverlay().OwnMaterial();
+    programs.insert(material.ProgramFor({.texture = appearance.texture}));
+  }
+  return programs;
+}
+
+/// Many things share a way of drawing, and one draw of each way is enough.
+void DrawEachWay(const std::vector<Appearance>& appearances) {
+  if (appearances.empty()) return;
+  RenderTexture& target = WarmUpTarget();
+  target.BindForDrawing();
+  std::set<Material::Kind> kinds;
+  std::set<Texture*> overlayKinds;
+  for (const Appearance& appearance : appearances) {
+    if (Undecoded(appearance)) continue;
+    const DrawCall call{.mesh = &WholeTargetQuad(),
+                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
+    if (!appearance.material) {
+      overlayKinds.insert(call.texture);
+    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
+      appearance.material->WithStandIns().Draw(call);
+    }
+  }
+  target.BindForOverlay();
+  for (Texture* texture : overlayKinds)
+    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
+}
+
 void DrawOverlay() {
   ScreenTarget::Current().BindForOverlay();
   Rendering::OnOverlay.Raise(TheOverlay());
@@ -122,27 +154,11 @@ void Rendering::DrawFrame() {
 }
 
 void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
-  if (appearances.empty()) return;
   Gpu::Prepare();
-  RenderTexture& target = WarmUpTarget();
-  target.BindForDrawing();
-  // Many things share a way of drawing, and one draw of each way is enough.
-  std::set<Material::Kind> kinds;
-  std::set<Texture*> overlayKinds;
-  for (const Appearance& appearance : appearances) {
-    if (Undecoded(appearance)) continue;
-    const DrawCall call{.mesh = &WholeTargetQuad(),
-                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
-    if (!appearance.material) {
-      overlayKinds.insert(call.texture);
-    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
-      appearance.material->WithStandIns().Draw(call);
-    }
-  }
-  target.BindForOverlay();
-  for (Texture* texture : overlayKinds)
-    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
   StillPicture::PrepareShader();
+  Shader::BeginWarmUp(DrawnPrograms(appearances));
+  DrawEachWay(appearances);
+  Shader::EndWarmUp();
   // A level's shaders are built as it loads, and the compiler's own tables hold several megabytes until
   // they are let go.
   glReleaseShaderCompiler();

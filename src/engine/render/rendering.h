@@ -30,7 +30,8 @@ void Uncover();
 /// Draws each way of drawing among the appearances once, where it shows nowhere, and with stand-ins for the
 /// textures. A driver that builds code for each way of drawing when it first draws that way, as a software
 /// one does in up to a quarter of a second, builds it now, while a load is covered, instead of when the thing
-/// first comes into sight. Appearances with a texture that waits to be decoded are left alone.
+/// first comes into sight. Appearances with a texture that waits to be decoded are left alone. First, the
+/// programs that none of them is drawn with are let go, but those kept for good.
 void WarmUp(const std::vector<Appearance>& appearances);
 
 /// Raised by `DrawFrame` after each camera of the screen. What is drawn lies under the cameras to come.

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Shaders are small, and read and parsed once: they stay, though their programs may go.
+std::vector<std::shared_ptr<Shader>> loaded;
+bool warmingUp = false;
+
 /// What follows `directive` on a line that starts with it.
 std::optional<std::string_view> After(std::string_view directive, std::string_view line) {
   return line.starts_with(directive) ? std::optional(line.substr(directive.size())) : std::nullopt;
@@ -87,10 +91,19 @@ std::shared_ptr<Shader> Shader::Load(std::string_view name) {
   std::set<std::string> included;
   shader->Append(*text, included);
   shader->readsTime = shader->source.find("uTime") != std::string::npos;
-  // Shaders are small and slow to compile, so they are never unloaded.
-  static std::vector<std::shared_ptr<Shader>> kept;
-  return kept.emplace_back(shader);
+  return loaded.emplace_back(shader);
 }
+
+void Shader::BeginWarmUp(const std::set<ProgramKey>& drawable) {
+  warmingUp = true;
+  for (const auto& shader : loaded) {
+    std::erase_if(shader->programs, [&](const auto& entry) {
+      return !entry.second.keptForGood && !drawable.contains({shader.get(), entry.first});
+    });
+  }
+}
+
+void Shader::EndWarmUp() { warmingUp = false; }
 
 void Shader::Append(std::string_view text, std::set<std::string>& included) {
   for (const auto& line : Split(text, '\n')) {
@@ -110,21 +123,21 @@ void Shader::Append(std::string_view text, std::set<std::string>& included) {
   }
 }
 
-ShaderProgram& Shader::Program(uint32_t variant, bool outline) {
-  const std::pair key(variant, outline);
-  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+ShaderProgram& Shader::Program(uint32_t variant) {
+  if (const auto found = programs.find(variant); found != programs.end()) return found->second;
 
-  std::string defines = outline ? "#define OUTLINE\n" : "";
+  std::string defines;
   for (size_t bit = 0; bit < variantProperties.size(); ++bit) {
     if (variant >> bit & 1) defines += fmt::format("#define USE{}\n", variantProperties[bit]);
   }
-  ShaderProgram& program = programs[key];
+  ShaderProgram& program = programs[variant];
   try {
     Build(program, defines);
   } catch (const ContentError& error) {
-    programs.erase(key);
+    programs.erase(variant);
     throw ContentError("{}: {}", name, error.what());
   }
+  program.keptForGood = !warmingUp;
   return program;
 }
 
@@ -144,4 +157,5 @@ void Shader::Build(ShaderProgram& program, const std::string& defines) const {
   program.pixelSize = glGetUniformLocation(id, "uPixelSize");
   program.tint = glGetUniformLocation(id, "uTint");
   program.time = glGetUniformLocation(id, "uTime");
+  program.outline = glGetUniformLocation(id, "uOutline");
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data.h"
@@ -29,6 +30,9 @@ struct ShaderProgram {
   int pixelSize = -1;
   int tint = -1;
   int time = -1;
+  int outline = -1;
+  /// Built outside a level's warm-up, by something that no level foresees, such as a bake.
+  bool keptForGood = false;
 };
 
 /// Both stages of a GLSL ES 3.00 program in one file. README.md in this folder describes the format.
@@ -46,8 +50,16 @@ class Shader {
   bool ReadsTime() const { return readsTime; }
 
   /// Compiles on first use, and throws a `ContentError` when that fails.
-  ShaderProgram& Program(uint32_t variant, bool outline);
-  bool HasProgram(uint32_t variant, bool outline) const { return programs.contains({variant, outline}); }
+  ShaderProgram& Program(uint32_t variant);
+  bool HasProgram(uint32_t variant) const { return programs.contains(variant); }
+
+  /// A shader and one of its variants.
+  using ProgramKey = std::pair<const Shader*, uint32_t>;
+  /// Around the building of a level's programs. A software GPU keeps the better part of a megabyte for each
+  /// program, so the warm-up first lets go of those that its scene cannot draw, but those kept for good, and
+  /// what it then builds takes their place in memory.
+  static void BeginWarmUp(const std::set<ProgramKey>& drawable);
+  static void EndWarmUp();
 
  private:
   void Append(std::string_view text, std::set<std::string>& included);
@@ -59,5 +71,5 @@ class Shader {
   std::vector<std::string> variantProperties;
   // Asked of every thing drawn in every frame, so it is found once.
   bool readsTime = false;
-  std::map<std::pair<uint32_t, bool>, ShaderProgram> programs;
+  std::map<uint32_t, ShaderProgram> programs;
 };

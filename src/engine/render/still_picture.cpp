@@ -23,7 +23,7 @@ void MakeStorage(GpuObject& texture, GLenum format, glm::ivec2 size) {
 
 ShaderProgram& RestoringProgram() {
   static const auto shader = Resources::Require<Shader>("shader/still_picture");
-  return shader->Program(0, false);
+  return shader->Program(0);
 }
 
 }  // namespace

@@ -309,9 +309,8 @@ TEST_F(RendererTest, EveryPackagedShaderCompilesInEveryVariant) {
   Gpu::Prepare();
   for (const std::string& name : Resources::List(".shader")) {
     const auto shader = Resources::Require<Shader>(name);
-    for (uint32_t variant = 0; variant < 1U << shader->VariantProperties().size(); ++variant) {
-      for (const bool outline : {false, true}) EXPECT_NO_THROW(shader->Program(variant, outline));
-    }
+    for (uint32_t variant = 0; variant < 1U << shader->VariantProperties().size(); ++variant)
+      EXPECT_NO_THROW(shader->Program(variant));
   }
 }
 

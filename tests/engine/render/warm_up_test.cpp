@@ -10,6 +10,7 @@
 
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/levels.h"
@@ -47,16 +48,41 @@ TEST_F(WarmUpTest, ALoadBuildsWhatTheSceneMayDrawWithoutShowingItOrDecodingItsPi
   constexpr uint32_t kWithTexture = 1;
 
   DrawFrame();
-  EXPECT_FALSE(shader->HasProgram(kWithTexture, false)) << "a frame alone builds only what shows";
-  EXPECT_FALSE(stillPictures->HasProgram(0, false));
+  EXPECT_FALSE(shader->HasProgram(kWithTexture)) << "a frame alone builds only what shows";
+  EXPECT_FALSE(stillPictures->HasProgram(0));
 
   Levels::Load("empty", LoadMode::Additive);
   DrawFrame();
-  EXPECT_TRUE(shader->HasProgram(kWithTexture, false));
-  EXPECT_TRUE(shader->HasProgram(kWithTexture, true)) << "and the outline's";
-  EXPECT_TRUE(stillPictures->HasProgram(0, false)) << "and the one that puts back what keeps still";
+  EXPECT_TRUE(shader->HasProgram(kWithTexture));
+  EXPECT_TRUE(stillPictures->HasProgram(0)) << "and the one that puts back what keeps still";
   EXPECT_TRUE(Resources::Require<Texture>("late")->WaitsToBeDecoded());
   EXPECT_EQ(Rendering::Capture().Pixel(kSide / 2, kSide / 2), kRedPixel) << "nothing of it shows";
+}
+
+TEST_F(WarmUpTest, ALoadLetsGoOfTheProgramsThatNothingMayDrawAnyMore) {
+  resources.Write("shader/left_behind.shader", kHiddenShader);
+  resources.Write("shader/from_outside.shader", kHiddenShader);
+  Place(R"([{"name": "Hidden", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
+            "material": {"shader": "shader/left_behind"}}}}])");
+  const auto leftBehind = Resources::Require<Shader>("shader/left_behind");
+  const auto fromOutside = Resources::Require<Shader>("shader/from_outside");
+  const auto load = [this] {
+    Levels::Load("empty", LoadMode::Additive);
+    DrawFrame();
+  };
+  load();
+  RenderTexture(4, 4).Fill(Material("shader/from_outside"));
+  ASSERT_TRUE(leftBehind->HasProgram(0));
+  ASSERT_TRUE(fromOutside->HasProgram(0));
+
+  load();
+  EXPECT_TRUE(leftBehind->HasProgram(0)) << "the scene may still draw it";
+
+  At("Hidden").Destroy();
+  DrawFrame();
+  load();
+  EXPECT_FALSE(leftBehind->HasProgram(0));
+  EXPECT_TRUE(fromOutside->HasProgram(0)) << "no warm-up foresees what is drawn outside the scene";
 }
 
 TEST_F(WarmUpTest, TexturesSampledAlikeShareAStandInOfAFewPixels) {

@@ -7,6 +7,10 @@ VARYING vec3 vNormal;  // as the camera sees it: x right, y up, z away
 #pragma defaults {"_Color": [1, 1, 1, 1], "_MainTex_ST": [1, 1, 0, 0]}
 #pragma variant _MainTex
 
+// Set in the second pass of a material with _Outline, which draws the inside of a swollen copy. The two passes
+// share one program, since a software GPU keeps the better part of a megabyte for each.
+uniform bool uOutline;
+
 #ifdef VERTEX
 
 layout(location = 0) in vec3 aPosition;
@@ -27,11 +31,11 @@ void main() {
   vColor = aColor * _Color * uTint;
   vNormal = normalize(uNormalMatrix * aNormal);
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-#ifdef OUTLINE
-  // A line thinner than a pixel breaks up into dots, so it is widened, within reason.
-  float width = clamp(1.3 * uPixelSize * gl_Position.w, _Outline, 4.0 * _Outline);
-  gl_Position += uModelViewProjection * vec4(aNormal * width, 0.0);
-#endif
+  if (uOutline) {
+    // A line thinner than a pixel breaks up into dots, so it is widened, within reason.
+    float width = clamp(1.3 * uPixelSize * gl_Position.w, _Outline, 4.0 * _Outline);
+    gl_Position += uModelViewProjection * vec4(aNormal * width, 0.0);
+  }
 }
 
 #else

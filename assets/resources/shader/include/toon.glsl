@@ -15,9 +15,8 @@ const vec3 kShadowTint = vec3(0.88, 0.76, 0.84);
 const vec3 kOutlineTint = vec3(0.55, 0.38, 0.45);
 
 vec4 Toon(vec4 color) {
-#ifdef OUTLINE
-  return vec4(color.rgb * kOutlineTint, color.a);
-#else
+  if (uOutline) return vec4(color.rgb * kOutlineTint, color.a);
+
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
   float light = smoothstep(-0.05, 0.35, dot(normal, kToLight));
   vec3 shaded = color.rgb * mix(kShadowTint, vec3(1.0), light);
@@ -28,7 +27,6 @@ vec4 Toon(vec4 color) {
   float rim = smoothstep(0.6, 1.0, 1.0 + normal.z) * (0.06 + 0.12 * light);
   shaded = mix(shaded, vec3(color.a), highlight + rim);
   return vec4(mix(shaded, color.rgb, _Unlit), color.a);
-#endif
 }
 
 #endif
