@@ -74,8 +74,8 @@ def make():
     sprites["sunrays"] = draw(flat(star(52, 34, 12, 5), "#ffe58a"), 240, view=(-50, -50, 100, 100))
     save_sprites("sky", sprites, pixels_per_unit=128, screen_height=SCREEN_HEIGHT)
     # Behind the stand a frame's pixel covers some 0.6 of a pixel of a screen 1024 pixels high, which may
-    # then leave out the finest level of all 40 frames.
-    options = json.dumps({"screenHeight": SCREEN_HEIGHT}) + "\n"
+    # then leave out the finest level of all 40 frames. Their soft bands keep well in blocks.
+    options = json.dumps({"screenHeight": SCREEN_HEIGHT, "compressed": True}) + "\n"
     for frame in range(SEA_FRAMES):
         name = f"texture/seawave/wave_00{frame + 1:02}"
         sea(2 * np.pi * frame / SEA_FRAMES).save(resource_path(name, ".png"), optimize=True)
