@@ -37,7 +37,10 @@ void Camera::CheckLens() const {
 
 void Camera::OnEnable() { enabledCameras.push_back(this); }
 
-void Camera::OnDisable() { std::erase(enabledCameras, this); }
+void Camera::OnDisable() {
+  std::erase(enabledCameras, this);
+  drawList.LetGo();
+}
 
 Camera* Camera::Main() {
   const auto found = std::ranges::find_if(

@@ -17,6 +17,9 @@ class DrawList {
   /// Draws into `target`, wiped as the camera says. Returns whether the camera saw anything.
   bool Draw(const Camera& camera, RenderTexture& target);
 
+  /// Frees what was kept for the camera's next frames, as when it stops drawing.
+  void LetGo() { still.LetGo(); }
+
   /// The triangles that all draw lists have sent since the last call.
   static size_t TakeTrianglesSent();
 

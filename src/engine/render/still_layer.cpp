@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+const StillLayer* StillLayer::holder = nullptr;
+
+// A copy starts without a picture, as its camera has drawn nothing yet.
+StillLayer::StillLayer(const StillLayer& /*other*/) {}
+
+StillLayer::~StillLayer() {
+  if (holder == this) holder = nullptr;
+}
+
+void StillLayer::LetGo() {
+  pictured.clear();
+  picture.Release();
+  if (holder == this) holder = nullptr;
+}
+
 StillLayer::Use StillLayer::Plan(std::span<const Item> items, const Frame& frame,
                                  std::vector<bool>& inPicture) {
   const std::vector<int> stillFrames = CountStillFrames(items);
@@ -26,11 +41,12 @@ StillLayer::Use StillLayer::Plan(std::span<const Item> items, const Frame& frame
     }
   }
 
-  if (triangles < kFewestTriangles) {
-    pictured.clear();
+  if (triangles < kFewestTriangles || (holder && holder != this)) {
+    LetGo();
     inPicture.assign(items.size(), false);
     return Use::None;
   }
+  holder = this;
   if (chosen == pictured && frame == picturedFrame) return Use::Picture;
   pictured = std::move(chosen);
   picturedFrame = frame;

@@ -11,10 +11,17 @@
 /// Under a software rasteriser, setting up a frame's triangles keeps one thread busy for most of the frame,
 /// while the rasteriser's threads wait. So what a camera sees that has kept still for a while is drawn once
 /// into a picture, with its depths, and put back in each frame after instead of drawn again. The frame
-/// comes out the same, but where a still thing and a moving one lie at exactly the same depth. Private to
-/// this folder.
+/// comes out the same, but where a still thing and a moving one lie at exactly the same depth.
+///
+/// One camera at a time keeps a picture. Two would meet only while a level comes or goes under the curtain,
+/// and then the second picture would be the peak of the game's memory. Private to this folder.
 class StillLayer {
  public:
+  StillLayer() = default;
+  StillLayer(const StillLayer& other);
+  StillLayer& operator=(const StillLayer&) = delete;
+  ~StillLayer();
+
   /// Everything that decides how one sub-mesh of a renderer comes out.
   struct Look {
     uint64_t renderer = 0;
@@ -68,7 +75,10 @@ class StillLayer {
   };
 
   /// Chooses, for this frame's things in drawing order, which the picture stands for. Call once a frame.
+  /// Without a picture, the layer lets go of its memory and of its turn.
   Use Plan(std::span<const Item> items, const Frame& frame, std::vector<bool>& inPicture);
+  /// Lets go of the picture, as when its camera stops drawing.
+  void LetGo();
 
   StillPicture& Picture() { return picture; }
 
@@ -93,4 +103,6 @@ class StillLayer {
   std::vector<Look> pictured;
   Frame picturedFrame;
   StillPicture picture;
+  /// The layer that has the picture's turn, if any.
+  static const StillLayer* holder;
 };

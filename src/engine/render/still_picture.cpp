@@ -30,8 +30,8 @@ ShaderProgram& RestoringProgram() {
 
 void StillPicture::BindForDrawing(glm::ivec2 newSize) {
   if (newSize != size) {
+    Release();
     size = newSize;
-    for (GpuObject* object : {&colors, &depths, &framebuffer}) object->Release();
     glActiveTexture(GL_TEXTURE0 + kColorUnit);
     MakeStorage(colors, GL_RGBA8, size);
     MakeStorage(depths, GL_DEPTH_COMPONENT32F, size);
@@ -44,6 +44,11 @@ void StillPicture::BindForDrawing(glm::ivec2 newSize) {
   glClearColor(0, 0, 0, 0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void StillPicture::Release() {
+  size = {0, 0};
+  for (GpuObject* object : {&colors, &depths, &framebuffer}) object->Release();
 }
 
 void StillPicture::Restore(bool whole) {
@@ -63,6 +68,12 @@ void StillPicture::Restore(bool whole) {
   glDepthMask(GL_TRUE);
   glBindVertexArray(noVertices.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  // Left bound, a picture's memory outlives the picture: the rasteriser holds on to it well after GL has
+  // deleted it, for seconds at least.
+  for (const int unit : {kColorUnit, kDepthUnit}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
 }
 
 void StillPicture::PrepareShader() { RestoringProgram(); }

@@ -119,4 +119,25 @@ TEST_F(StillLayerTest, OverWhatOtherCamerasDrewOnlyWhatWritesDepthIsPictured) {
   EXPECT_THAT(inPicture, ElementsAre(true, false));
 }
 
+TEST_F(StillLayerTest, OneLayerAtATimeHasAPicture) {
+  const std::vector<StillLayer::Item> items = {Solid(1)};
+  Settle(layer, items);
+  auto other = std::make_unique<StillLayer>();
+  std::vector<bool> pictured;
+  for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(other->Plan(items, screen, pictured), Use::None);
+
+  // Once the first layer has nothing to picture, or is gone, the other may take its turn.
+  std::vector<StillLayer::Item> moving = items;
+  moving[0].look.modelView[3].x = 1;
+  EXPECT_EQ(layer.Plan(moving, screen, inPicture), Use::None);
+  EXPECT_EQ(other->Plan(items, screen, pictured), Use::NewPicture);
+  for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(layer.Plan(moving, screen, inPicture), Use::None);
+  other.reset();
+  Settle(layer, moving);
+
+  StillLayer third;
+  layer.LetGo();
+  Settle(third, items);
+}
+
 }  // namespace
