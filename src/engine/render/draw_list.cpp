@@ -52,7 +52,7 @@ bool DrawList::Draw(const Camera& camera, RenderTexture& target) {
   const StillLayer::Use use = keepsStill ? still.Plan(StillItems(), frame, inPicture) : StillLayer::Use::None;
   if (use == StillLayer::Use::None) inPicture.assign(entries.size(), false);
   if (use == StillLayer::Use::NewPicture) {
-    still.Picture().BindForDrawing(frame.size);
+    StillLayer::Picture().BindForDrawing(frame.size);
     camera.Clear();
     Submit(true);
   }
@@ -60,7 +60,7 @@ bool DrawList::Draw(const Camera& camera, RenderTexture& target) {
   // A picture of all the camera sees covers the clearing anyway.
   if (use == StillLayer::Use::None || !frame.whole) camera.Clear();
   if (use != StillLayer::Use::None) {
-    still.Picture().Restore(frame.whole);
+    StillLayer::Picture().Restore(frame.whole);
     glFlush();  // so that the rasteriser's threads put it back while this one sets up the rest
   }
   Submit(false);

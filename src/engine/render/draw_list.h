@@ -17,7 +17,7 @@ class DrawList {
   /// Draws into `target`, wiped as the camera says. Returns whether the camera saw anything.
   bool Draw(const Camera& camera, RenderTexture& target);
 
-  /// Frees what was kept for the camera's next frames, as when it stops drawing.
+  /// Leaves the still picture to other cameras, as when this one stops drawing.
   void LetGo() { still.LetGo(); }
 
   /// The triangles that all draw lists have sent since the last call.

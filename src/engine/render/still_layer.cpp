@@ -13,8 +13,13 @@ StillLayer::~StillLayer() {
 
 void StillLayer::LetGo() {
   pictured.clear();
-  picture.Release();
   if (holder == this) holder = nullptr;
+}
+
+StillPicture& StillLayer::Picture() {
+  // Handed from camera to camera, it is made anew only for another size.
+  static StillPicture picture;
+  return picture;
 }
 
 StillLayer::Use StillLayer::Plan(std::span<const Item> items, const Frame& frame,

@@ -13,8 +13,8 @@
 /// into a picture, with its depths, and put back in each frame after instead of drawn again. The frame
 /// comes out the same, but where a still thing and a moving one lie at exactly the same depth.
 ///
-/// One camera at a time keeps a picture. Two would meet only while a level comes or goes under the curtain,
-/// and then the second picture would be the peak of the game's memory. Private to this folder.
+/// There is one picture, which one camera at a time keeps. Two would meet only while a level comes or goes
+/// under the curtain, and then the second would be the peak of the game's memory. Private to this folder.
 class StillLayer {
  public:
   StillLayer() = default;
@@ -75,12 +75,13 @@ class StillLayer {
   };
 
   /// Chooses, for this frame's things in drawing order, which the picture stands for. Call once a frame.
-  /// Without a picture, the layer lets go of its memory and of its turn.
+  /// Without a picture, the layer lets go of its turn.
   Use Plan(std::span<const Item> items, const Frame& frame, std::vector<bool>& inPicture);
-  /// Lets go of the picture, as when its camera stops drawing.
+  /// Lets go of the turn, as when the camera stops drawing.
   void LetGo();
 
-  StillPicture& Picture() { return picture; }
+  /// The one picture, which holds what the layer with the turn drew into it.
+  static StillPicture& Picture();
 
  private:
   /// For how many frames in a row a thing has looked the same.
@@ -102,7 +103,6 @@ class StillLayer {
   /// In drawing order; empty without a picture.
   std::vector<Look> pictured;
   Frame picturedFrame;
-  StillPicture picture;
   /// The layer that has the picture's turn, if any.
   static const StillLayer* holder;
 };

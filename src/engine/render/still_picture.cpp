@@ -30,8 +30,8 @@ ShaderProgram& RestoringProgram() {
 
 void StillPicture::BindForDrawing(glm::ivec2 newSize) {
   if (newSize != size) {
-    Release();
     size = newSize;
+    for (GpuObject* object : {&colors, &depths, &framebuffer}) object->Release();
     glActiveTexture(GL_TEXTURE0 + kColorUnit);
     MakeStorage(colors, GL_RGBA8, size);
     MakeStorage(depths, GL_DEPTH_COMPONENT32F, size);
@@ -44,11 +44,6 @@ void StillPicture::BindForDrawing(glm::ivec2 newSize) {
   glClearColor(0, 0, 0, 0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void StillPicture::Release() {
-  size = {0, 0};
-  for (GpuObject* object : {&colors, &depths, &framebuffer}) object->Release();
 }
 
 void StillPicture::Restore(bool whole) {

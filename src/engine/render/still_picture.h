@@ -12,8 +12,6 @@ class StillPicture {
   /// Copies the picture's colours and depths into GL's current target, of the same size: all of them, or
   /// only where something was drawn.
   void Restore(bool whole);
-  /// Frees the picture's memory; the next `BindForDrawing` makes it anew.
-  void Release();
   /// Builds the shader that puts pictures back, which would otherwise be built in the middle of play.
   static void PrepareShader();
 
