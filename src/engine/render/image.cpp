@@ -1,18 +1,23 @@
 #include "engine/render/image.h"
 
-#include <SDL_image.h>
 #include <png.h>
+
+// The JPEG library's header leans on these two without including them.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/math.h"
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct DeclaredSize {
   uint32_t width, height;
@@ -45,33 +50,45 @@ std::optional<DeclaredSize> JpegSize(std::string_view file) {
   return {};
 }
 
-uint32_t SurfaceFormat(PixelFormat format) {
-  return format == PixelFormat::Rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+/// A decompression that a broken file leaves by a long jump, to where `setjmp(escape)` was called last.
+struct Jpeg {
+  Jpeg() {
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr info) {
+      std::longjmp(reinterpret_cast<Jpeg*>(info->err)->escape, 1);
+    };
+    errors.output_message = [](j_common_ptr) {};  // what it can read past is no one's concern
+    jpeg_create_decompress(&info);
+  }
+  Jpeg(const Jpeg&) = delete;
+  Jpeg& operator=(const Jpeg&) = delete;
+  ~Jpeg() { jpeg_destroy_decompress(&info); }
+
+  jpeg_error_mgr errors{};  // first, so that the library's pointer to it is one to the whole
+  jpeg_decompress_struct info{};
+  std::jmp_buf escape{};
+};
+
+// Between a setjmp and its long jump no object may need destroying, so each step below holds none.
+
+bool StartJpeg(Jpeg& jpeg, std::string_view file) {
+  if (setjmp(jpeg.escape)) return false;
+  jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  jpeg_read_header(&jpeg.info, TRUE);
+  if (std::max(jpeg.info.image_width, jpeg.info.image_height) > JDIMENSION(Image::kMaxSide)) return false;
+  jpeg.info.out_color_space = JCS_RGB;  // grey pictures too
+  jpeg_start_decompress(&jpeg.info);
+  return true;
 }
 
-/// Surfaces keep their rows from the top down.
-uint8_t* SurfaceRow(const SDL_Surface& surface, int y) {
-  return static_cast<uint8_t*>(surface.pixels) + size_t(surface.h - 1 - y) * surface.pitch;
-}
-
-/// Runs `save(surface, stream)` on a copy of the image and gives what it wrote.
-std::string Encode(const Image& image, auto save) {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 0, SurfaceFormat(image.Format())),
-      SDL_FreeSurface);
-  if (!surface || image.IsEmpty()) return {};
-  for (int y = 0; y < image.Height(); ++y) std::ranges::copy(image.Row(y), SurfaceRow(*surface, y));
-
-  std::string file;
-  SDL_RWops stream{};
-  stream.hidden.unknown.data1 = &file;
-  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  return save(surface.get(), &stream) == 0 ? file : std::string();
+bool ReadJpegRows(Jpeg& jpeg, Image& image) {
+  if (setjmp(jpeg.escape)) return false;
+  while (jpeg.info.output_scanline < jpeg.info.output_height) {
+    JSAMPROW row = image.Row(image.Height() - 1 - int(jpeg.info.output_scanline)).data();
+    jpeg_read_scanlines(&jpeg.info, &row, 1);
+  }
+  jpeg_finish_decompress(&jpeg.info);
+  return true;
 }
 
 }  // namespace
@@ -136,22 +153,12 @@ std::optional<Image> Image::DecodePng(std::string_view file) {
 }
 
 std::optional<Image> Image::DecodeJpeg(std::string_view file) {
-  // The decoders set themselves up on first use, which is safe on one thread at a time only.
-  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_JPG);
-
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-      SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-  const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-  if (!decoded) return {};
-
+  Jpeg jpeg;
+  if (!StartJpeg(jpeg, file)) return {};
   // Most are decoded on a worker, and freed on the main thread once they are on the GPU.
-  Image image(decoded->w, decoded->h, PixelFormat::Rgb, MappedAllocator<uint8_t>(true));
-  const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SurfaceFormat(image.format), 0),
-                          SDL_FreeSurface);
-  if (!converted) return {};
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(image.Row(y).data(), SurfaceRow(*converted, y), image.Row(y).size());
-  }
+  Image image(int(jpeg.info.output_width), int(jpeg.info.output_height), PixelFormat::Rgb,
+              MappedAllocator<uint8_t>(true));
+  if (!ReadJpegRows(jpeg, image)) return {};
   return image;
 }
 
@@ -170,12 +177,6 @@ std::string Image::EncodePng() const {
   if (png_image_write_to_memory(&png, file.data(), &size, 0, bytes.data(), stride, nullptr) == 0) return {};
   file.resize(size);
   return file;
-}
-
-std::string Image::EncodeJpeg(int quality) const {
-  return Encode(Converted(PixelFormat::Rgb), [=](SDL_Surface* surface, SDL_RWops* out) {
-    return IMG_SaveJPG_RW(surface, out, 0, quality);
-  });
 }
 
 Color32 Image::Pixel(int x, int y) const {

@@ -55,7 +55,6 @@ class Image {
   /// declares none or a side over `maxSide`.
   static std::optional<std::pair<int, int>> DeclaredSize(std::string_view file, int maxSide = kMaxSide);
   std::string EncodePng() const;
-  std::string EncodeJpeg(int quality = 90) const;
 
   int Width() const { return width; }
   int Height() const { return height; }

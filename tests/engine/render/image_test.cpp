@@ -1,9 +1,12 @@
 #include "engine/render/image.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/io/files.h"
+#include "platform/folders.h"
 #include "render_test.h"
 
 using namespace std::string_view_literals;
@@ -98,14 +101,46 @@ TEST(Image, ReadsTheKindsOfPngThatOtherProgramsWrite) {
   }
 }
 
-TEST(Image, RefusesWhatIsTooBigOrBroken) {
-  const Image image(40, 8, PixelFormat::Rgb, {200, 100, 50, 255});
-  for (const std::string& file : {image.EncodePng(), image.EncodeJpeg()}) {
-    ASSERT_TRUE(Image::Decode(file, 40));
-    EXPECT_THAT(Image::Decode(file, 40)->Pixel(20, 4), IsAbout(200, 100, 50));
-    EXPECT_FALSE(Image::Decode(file, 39));
-    EXPECT_FALSE(Image::Decode(file.substr(0, 30)));
+std::string TestPicture(const std::string& name) {
+  return Files::Read(Folders::Assets() + "/../tests/engine/render/" + name).value();
+}
+
+TEST(Image, ReadsBothFormatsAndRefusesWhatIsTooBigOrBroken) {
+  struct Case {
+    const char* name;
+    std::string file;  // 40 by 16 pixels, in two halves of one colour each
+    Color32 bottom, top;
+  };
+  const Color32 orange{200, 100, 50, 255}, blue{50, 100, 200, 255}, grey{120, 120, 120, 255};
+  Image halves(40, 16, PixelFormat::Rgb, orange);
+  for (int y = 8; y < 16; ++y)
+    for (int x = 0; x < 40; ++x) halves.SetPixel(x, y, blue);
+  const std::vector<Case> cases{
+      {"png", halves.EncodePng(), orange, blue},
+      {"jpeg", TestPicture("orange_under_blue.jpg"), orange, blue},
+      {"grey jpeg", TestPicture("grey.jpg"), grey, grey},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto image = Image::Decode(each.file, 40);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Format(), PixelFormat::Rgb);
+    EXPECT_EQ(std::pair(image->Width(), image->Height()), std::pair(40, 16));
+    EXPECT_THAT(image->Pixel(20, 2), IsAbout(each.bottom.r, each.bottom.g, each.bottom.b));
+    EXPECT_THAT(image->Pixel(20, 13), IsAbout(each.top.r, each.top.g, each.top.b));
+    EXPECT_FALSE(Image::Decode(each.file, 39));
+    EXPECT_FALSE(Image::Decode(each.file.substr(0, 30)));
   }
   EXPECT_FALSE(Image::Decode(""));
   EXPECT_FALSE(Image::Decode("GIF89a and then some more bytes"));
+}
+
+TEST(Image, AJpegThatItsDecoderRefusesIsNoPicture) {
+  // Twelve bits a sample, in a header that declares a fair size.
+  std::string file = TestPicture("orange_under_blue.jpg");
+  const std::size_t frame = file.find("\xff\xc0");
+  ASSERT_NE(frame, std::string::npos);
+  file[frame + 4] = 12;
+  ASSERT_TRUE(Image::DeclaredSize(file));
+  EXPECT_FALSE(Image::Decode(file));
 }
