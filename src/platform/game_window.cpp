@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -34,12 +35,22 @@ glm::ivec2 DefaultSize() {
   return {height * 3 / 4, height};
 }
 
+/// X reads the locale's table of dead keys and their combinations as the display opens, which took 10 to
+/// 15 ms of the start. The only typing the game takes is the developer console's, which does without. The
+/// setting goes again at once, so that a browser opened from the game composes as it should.
+void OpenDisplayWithoutCompositions() {
+  constexpr const char* kTable = "XCOMPOSEFILE";
+  const bool ours = std::getenv(kTable) == nullptr && setenv(kTable, "/dev/null", 0) == 0;
+  GlWindow::OpenDisplay();
+  if (ours) unsetenv(kTable);
+}
+
 GlWindow Open(std::optional<glm::ivec2> size, bool fullscreen) {
   // The mouse becomes a finger in one place, below, so that nothing is reported twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  GlWindow::OpenDisplay();
+  OpenDisplayWithoutCompositions();
   return GlWindow(size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                                     (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
 }
