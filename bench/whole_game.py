@@ -5,11 +5,13 @@
 
 Prints the time to the first picture, the peak memory of a visit to the shop and the kitchen, the frame times
 in the intro, the shop and the kitchen, and the CPU that a hidden game uses. Where Debian's tuxpaint is
-installed (bench/packages.txt lists it), its first window and its memory are measured in the same run and in
-the same way, since machines vary. Memory is given twice: the peak resident set, which counts every page of the shared libraries in full,
+installed (bench/packages.txt lists it), its first window, its first picture and its memory are measured in the
+same run and in the same way, since machines vary. Memory is given twice: the peak resident set, which counts every page of the shared libraries in full,
 and the peak proportional share, which splits a page shared with other processes among them.
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -173,9 +175,56 @@ def visit(data_dir, watched):
     return intro, shop, kitchen, game.memory
 
 
+class Pixels:
+    """Reads a window's pixels from the display, to see when a program first draws into it."""
+
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
+
+    class Attributes(ctypes.Structure):
+        # The fields that come first, and room for the rest.
+        _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                    ("height", ctypes.c_int), ("rest", ctypes.c_char * 256)]
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XGetImage.restype = ctypes.POINTER(Pixels.XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Pixels.Attributes)]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # A window that changes as it is read makes an error, which would otherwise end this process.
+        self.ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda *_: 0)
+        self.x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        self.x.XSetErrorHandler(ctypes.cast(self.ignore, ctypes.c_void_p))
+        self.display = self.x.XOpenDisplay(display.encode())
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def shows_a_picture(self, window):
+        """Whether the window holds more than one colour: until a program draws, it holds its background."""
+        size = Pixels.Attributes()
+        if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(size)):
+            return False
+        image = self.x.XGetImage(self.display, window, 0, 0, size.width, size.height, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            return False
+        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        self.x.XFree(image.contents.data)
+        self.x.XFree(image)
+        return data.count(data[:4]) * 4 != len(data)
+
+
 def in_a_window(command, on_shown):
-    """Runs `command` in a virtual display and hands on_shown its process once a window of it is visible,
-    with the seconds that took."""
+    """Runs `command` in a virtual display and hands on_shown its process once a window of it is visible, with
+    the seconds that took and those to its first picture, judged by the window's pixels."""
     with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
         # The display would otherwise be waited for, for ever, whatever went wrong.
@@ -185,13 +234,23 @@ def in_a_window(command, on_shown):
             with subprocess.Popen(command, env=environment, stderr=subprocess.PIPE, text=True) as program:
                 try:
                     # Asked often, since xdotool's own --sync looks only every half second.
-                    while subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                                         env=environment, stdout=subprocess.DEVNULL).returncode != 0:
+                    while not (found := subprocess.run(
+                            ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                            env=environment, capture_output=True, text=True)).stdout:
                         if program.poll() is not None:
                             sys.exit(f"error: {command[0]} ended with {program.returncode} "
                                      "before it showed a window")
                         time.sleep(0.005)
-                    return on_shown(program, environment, time.monotonic() - started)
+                    shown = time.monotonic() - started
+                    window = int(found.stdout.split()[-1])
+                    pixels = Pixels(environment["DISPLAY"])
+                    while not pixels.shows_a_picture(window):
+                        if time.monotonic() - started > 30:
+                            sys.exit(f"error: {command[0]} drew nothing in its window")
+                        time.sleep(0.001)
+                    first = time.monotonic() - started
+                    pixels.close()
+                    return on_shown(program, environment, shown, first)
                 finally:
                     program.kill()
         finally:
@@ -199,14 +258,14 @@ def in_a_window(command, on_shown):
 
 
 def window_figures(data_dir):
-    """The game's first window, its own word on its first picture, and the CPU it uses while hidden."""
-    def measure(game, environment, shown):
-        first = None
+    """The game's first window and picture, its own word on the picture, and the CPU it uses while hidden."""
+    def measure(game, environment, shown, first):
+        said = None
         for line in game.stderr:
             if match := re.search(r"first picture came ([\d.]+) s", line):
-                first = float(match.group(1))
+                said = float(match.group(1))
                 break
-        if first is None:
+        if said is None:
             sys.exit("error: the game ended without saying when its first picture came")
         time.sleep(3)
         window = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=environment,
@@ -215,18 +274,19 @@ def window_figures(data_dir):
         time.sleep(2)
         before = cpu_seconds(game.pid)
         time.sleep(10)
-        return shown, first, (cpu_seconds(game.pid) - before) / 10
+        return shown, first, said, (cpu_seconds(game.pid) - before) / 10
 
     return in_a_window([f"{BUILD}/scoops", "--size", SIZE, "--data-dir", data_dir], measure)
 
 
 def tuxpaint_figures():
-    def measure(program, _environment, shown):
+    def measure(program, _environment, shown, first):
         memory = PeakMemory(program.pid)
         time.sleep(5)
-        return shown, memory.stop()
+        return shown, first, memory.stop()
 
-    return in_a_window(["tuxpaint", "--windowed", "--nosound", "--nofancycursors"], measure)
+    # Without its lock file it starts even when it was started moments before, by a run of this bench.
+    return in_a_window(["tuxpaint", "--windowed", "--nosound", "--nofancycursors", "--nolockfile"], measure)
 
 
 def describe(name, frames):
@@ -235,11 +295,12 @@ def describe(name, frames):
 
 def main():
     with tempfile.TemporaryDirectory() as data_dir:
-        shown, first, hidden_cpu = window_figures(data_dir + "/window")
+        shown, first, said, hidden_cpu = window_figures(data_dir + "/window")
         # Reading a process's memory map stalls its threads, so frames and memory come from two visits.
         intro, shop, kitchen, _ = visit(data_dir + "/frames", watched=False)
         *_, memory = visit(data_dir + "/memory", watched=True)
-    print(f"first picture   {first:.2f} s after the start (target 0.25 s); window after {shown:.2f} s")
+    print(f"first picture   {first:.2f} s after the start, by the window's pixels (target 0.25 s); "
+          f"by the game's own word {said:.2f} s; window after {shown:.2f} s")
     print(f"peak memory     {memory.resident:.0f} MB resident, {memory.proportional:.0f} MB proportional, "
           "over a visit to shop and kitchen (target 190 MB)")
     print("frames, drawn at " + SIZE + " (targets: p99 16.7 ms, max 33 ms)")
@@ -247,9 +308,9 @@ def main():
         print("  " + describe(name, frames))
     print(f"hidden          {100 * hidden_cpu:.1f} % of a core")
     if subprocess.run(["which", "tuxpaint"], capture_output=True).returncode == 0:
-        shown, memory = tuxpaint_figures()
-        print(f"tuxpaint        window after {shown:.2f} s; peak memory {memory.resident:.0f} MB resident, "
-              f"{memory.proportional:.0f} MB proportional")
+        shown, first, memory = tuxpaint_figures()
+        print(f"tuxpaint        first picture {first:.2f} s, window after {shown:.2f} s; "
+              f"peak memory {memory.resident:.0f} MB resident, {memory.proportional:.0f} MB proportional")
     else:
         print("tuxpaint        not installed, so not compared")
 
