@@ -137,7 +137,7 @@ Level Halved(const Level& level, size_t pixelSize) {
 
 /// Each level left out halves the picture, which is right while the screen is no taller than the half.
 int LevelsLeftOut(const TextureOptions& options) {
-  if (!options.mipmaps || Screen::Height() <= 0) return 0;
+  if (Screen::Height() <= 0) return 0;
   int levels = 0;
   while (options.screenHeight >> (levels + 1) >= Screen::Height()) ++levels;
   return levels;
@@ -342,18 +342,19 @@ void Texture::Allocate() {
 void Texture::Upload() {
   const GLenum format = GlFormat(pixels.Format());
   const size_t pixelSize = size_t(pixels.Format());
-  if (!options.mipmaps && !inBlocks && NeedsNoPremultiplying(pixels, pending)) {
+  const bool asItIs = !options.mipmaps && !inBlocks && levelsLeftOut == 0;
+  if (asItIs && NeedsNoPremultiplying(pixels, pending)) {
     // Read in place, which spares a copy of each picture of a video.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
     glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
                     GL_UNSIGNED_BYTE, pixels.Row(pending.y).data() + pixelSize * pending.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  } else if (!options.mipmaps && !inBlocks) {
+  } else if (asItIs) {
     const std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
                     GL_UNSIGNED_BYTE, changed.data());
   } else {
-    // Every level follows from the whole picture, and so does every block.
+    // Every level follows from the whole picture, and so does every block and every halving.
     Level level{pixels.Width(), pixels.Height(), PremultipliedPart(pixels, {0, 0, width, height})};
     for (int left = 0; left < levelsLeftOut; ++left) level = Halved(level, pixelSize);
     for (int number = 0;; ++number) {

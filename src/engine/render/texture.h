@@ -19,8 +19,8 @@ struct TextureOptions {
   /// Keeps the pixels in memory after they have gone to the GPU.
   bool readable = false;
   /// The height of the screen on which one of the picture's pixels covers one of the screen's, if it is
-  /// drawn for one. With mipmaps, a screen half as tall or less never samples the finest level, so the
-  /// GPU is given only the levels it does.
+  /// drawn for one. A screen half as tall or less never samples the finest level, so the GPU is given
+  /// only the levels it does: without mipmaps, the picture halved as often as it fits.
   int screenHeight = 0;
   /// Keeps the file, and decodes it when the picture is first drawn: for one that is seldom shown, such as
   /// a fallback, whose decoding would hold up the frame in which it is loaded.

@@ -157,16 +157,20 @@ TEST_F(RendererTest, APictureDrawnForATallerScreenKeepsOnlyTheLevelsThisOneSampl
     for (int x = 0; x < 4; ++x) checker.SetPixel(x, y, (x + y) % 2 ? kRedPixel : kBluePixel);
   }
   resources.Write("checker.png", checker.EncodePng());
-  // The screen is 100 pixels tall: only one twice as tall or more leaves out the finest level.
-  for (const auto& [screenHeight, seen] :
-       {std::pair(199, kBluePixel), std::pair(200, Color32{128, 0, 128, 255})}) {
-    resources.Write("checker.texture.json",
-                    fmt::format(R"({{"filter": "Nearest", "screenHeight": {}}})", screenHeight));
-    const auto texture = Texture::Load("checker");
-    EXPECT_EQ(texture->Size(), Vec2(4)) << "its size is the picture's";
-    PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
-    EXPECT_THAT(Seen(-0.45F, -0.45F), IsAbout(seen.r, seen.g, seen.b)) << screenHeight;
-    At("Quad").DestroyNow();
+  // The screen is 100 pixels tall: only one twice as tall or more leaves out the finest level, and the
+  // picture without smaller levels is halved as the one with them.
+  for (const bool mipmaps : {true, false}) {
+    for (const auto& [screenHeight, seen] :
+         {std::pair(199, kBluePixel), std::pair(200, Color32{128, 0, 128, 255})}) {
+      resources.Write("checker.texture.json",
+                      fmt::format(R"({{"filter": "Nearest", "mipmaps": {}, "screenHeight": {}}})", mipmaps,
+                                  screenHeight));
+      const auto texture = Texture::Load("checker");
+      EXPECT_EQ(texture->Size(), Vec2(4)) << "its size is the picture's";
+      PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
+      EXPECT_THAT(Seen(-0.45F, -0.45F), IsAbout(seen.r, seen.g, seen.b)) << screenHeight << " " << mipmaps;
+      At("Quad").DestroyNow();
+    }
   }
 }
 
