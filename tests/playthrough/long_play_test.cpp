@@ -110,6 +110,15 @@ class ScriptedPlayer : public ShopPlaythrough {
  private:
   void ServeAsAdsAllow(int scoops) {
     ASSERT_NO_FATAL_FAILURE(ReturnToCounter());
+    if (CurrentStep() == SceneType::CashRegisterScene) {
+      // The toddler may have put the coins away already, and the customer be on the way out.
+      ASSERT_TRUE(
+          WaitUntil([] { return CoinsReady() || CurrentStep() != SceneType::CashRegisterScene; }, 30));
+      if (!CoinsReady()) {
+        ASSERT_TRUE(WaitForCustomer());
+        return;
+      }
+    }
     if (CurrentStep() == SceneType::MakeIcecreamScene) {
       ASSERT_TRUE(WaitForCustomer());
       for (int scooped = Icecream::Instance()->IcecreamMade() ? scoops : 0; scooped < scoops; ++scooped) {

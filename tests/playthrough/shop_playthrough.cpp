@@ -114,9 +114,9 @@ void ShopPlaythrough::FeedAll() {
   ASSERT_THAT(Balls(), testing::IsEmpty());
 }
 
-bool ShopPlaythrough::WaitForCoins() {
-  return WaitUntil([] { return The<Cashes>().Get<Collider>()->IsEnabled(); }, 30);
-}
+bool ShopPlaythrough::CoinsReady() { return The<Cashes>().Get<Collider>()->IsEnabled(); }
+
+bool ShopPlaythrough::WaitForCoins() { return WaitUntil(CoinsReady, 30); }
 
 void ShopPlaythrough::Pay() {
   ASSERT_TRUE(WaitForCoins());

@@ -46,6 +46,8 @@ class ShopPlaythrough : public KitchenPlaythrough {
   void Serve();
   /// Once the balls can be eaten, taps them from the bottom up until none is left.
   void FeedAll();
+  /// Whether the customer's coins can be dragged.
+  static bool CoinsReady();
   /// Until the customer's coins can be dragged.
   [[nodiscard]] bool WaitForCoins();
   /// Drags the coins to the till, and waits until its drawer has shut on them.
