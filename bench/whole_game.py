@@ -258,13 +258,18 @@ def in_a_window(command, on_shown):
 
 
 def window_figures(data_dir):
-    """The game's first window and picture, its own word on the picture, and the CPU it uses while hidden."""
+    """The game's first window and picture, its own word on the picture and on its first frame, and the CPU it
+    uses while hidden."""
     def measure(game, environment, shown, first):
-        said = None
+        said = drawn = None
         for line in game.stderr:
-            if match := re.search(r"first picture came ([\d.]+) s", line):
-                said = float(match.group(1))
-                break
+            if match := re.search(r"first (picture|frame) came ([\d.]+) s", line):
+                if match.group(1) == "picture":
+                    said = float(match.group(2))
+                # The first frame that the game draws comes after its launch picture, where it shows one.
+                if "launch picture" not in line:
+                    drawn = float(match.group(2))
+                    break
         if said is None:
             sys.exit("error: the game ended without saying when its first picture came")
         time.sleep(3)
@@ -274,7 +279,7 @@ def window_figures(data_dir):
         time.sleep(2)
         before = cpu_seconds(game.pid)
         time.sleep(10)
-        return shown, first, said, (cpu_seconds(game.pid) - before) / 10
+        return shown, first, said, drawn, (cpu_seconds(game.pid) - before) / 10
 
     return in_a_window([f"{BUILD}/scoops", "--size", SIZE, "--data-dir", data_dir], measure)
 
@@ -295,12 +300,12 @@ def describe(name, frames):
 
 def main():
     with tempfile.TemporaryDirectory() as data_dir:
-        shown, first, said, hidden_cpu = window_figures(data_dir + "/window")
+        shown, first, said, drawn, hidden_cpu = window_figures(data_dir + "/window")
         # Reading a process's memory map stalls its threads, so frames and memory come from two visits.
         intro, shop, kitchen, _ = visit(data_dir + "/frames", watched=False)
         *_, memory = visit(data_dir + "/memory", watched=True)
     print(f"first picture   {first:.2f} s after the start, by the window's pixels (target 0.25 s); "
-          f"by the game's own word {said:.2f} s; window after {shown:.2f} s")
+          f"by the game's own word {said:.2f} s, and its first frame {drawn:.2f} s; window after {shown:.2f} s")
     print(f"peak memory     {memory.resident:.0f} MB resident, {memory.proportional:.0f} MB proportional, "
           "over a visit to shop and kitchen (target 190 MB)")
     print("frames, drawn at " + SIZE + " (targets: p99 16.7 ms, max 33 ms)")

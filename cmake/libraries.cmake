@@ -9,6 +9,6 @@ find_package(nlohmann_json REQUIRED)
 find_library(TINYGLTF tinygltf REQUIRED)
 find_library(LITEHTML litehtml REQUIRED)
 
-foreach(module bullet glesv2 libcurl libjpeg libpng ogg openal pangocairo pugixml sdl2 theoradec vorbisfile)
+foreach(module bullet glesv2 libcurl libjpeg libpng ogg openal pangocairo pugixml sdl2 theoradec vorbisfile x11)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

@@ -8,9 +8,9 @@ from concurrent.futures import ThreadPoolExecutor
 from functools import cache, partial
 
 import numpy as np
-from PIL import ImageFont
+from PIL import Image, ImageFont
 
-from kit import resource_path
+from kit import ASSETS, resource_path
 from kit.drawing import draw, save_texture, tag
 from kit.palette import BERRY, BUTTER, CORAL, CREAM, LEAF, LILAC, PLUM, SKY, TEAL, WHITE, darker, lighter, mix
 from kit.sticker import flat, oval, placed, shine, solid, star, stroke
@@ -160,7 +160,15 @@ def save_video(resource, lettering):
     subprocess.run(command, input=frames, check=True)
 
 
+def save_launch_picture():
+    """What the window shows until the game has drawn its first frame: the videos' first picture, the same in
+    both languages, which the video player fits into the screen."""
+    picture = Image.frombytes("RGB", (WIDTH, HEIGHT), frame(english, 0))
+    picture.save(ASSETS / "launch.jpg", quality=90)
+
+
 def main():
+    save_launch_picture()
     for lettering in (english, chinese):
         view = (-LOGO_SIDE / 2, -LOGO_SIDE / 2, LOGO_SIDE, LOGO_SIDE)
         logo = f"texture/splash/logo_{lettering.__name__}"

@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/game_area.h"
 #include "platform/keyboard.h"
+#include "platform/launch_picture.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window
   SDL_GL_SetSwapInterval(1);
   OpenAccelerometer();
   FitGameArea();
+  if ((launchPictureShown = ShowLaunchPicture(window.Get())))
+    Log::Info("The first picture came {:.2f} s after the start: the launch picture", SecondsSinceStart());
 }
 
 void GameWindow::Run(Engine& engine) {
@@ -125,9 +128,10 @@ void GameWindow::Run(Engine& engine) {
     engine.RunFrame(seconds, Engine::Drawing::Draw);
     Rendering::Present(area);
     SDL_GL_SwapWindow(window.Get());
-    if (std::exchange(firstPicture, false)) {
-      Log::Info("The first picture came {:.2f} s after the start", SecondsSinceStart());
-      SetIcon(window.Get());  // no one sees it before there is a picture
+    if (std::exchange(firstFrame, false)) {
+      Log::Info("The first {} came {:.2f} s after the start", launchPictureShown ? "frame" : "picture",
+                SecondsSinceStart());
+      SetIcon(window.Get());  // it can wait for the game to be drawn
     }
   }
 }

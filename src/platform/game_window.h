@@ -33,5 +33,6 @@ class GameWindow {
   glm::ivec2 pixels{0};
   Rect area;
   Clock::time_point lastFrame, nextFrame;
-  bool firstPicture = true;
+  bool launchPictureShown = false;
+  bool firstFrame = true;
 };

@@ -65,11 +65,15 @@ TEST_F(InstallTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
   Program game = InElsewhere("DISPLAY=:" + *display +
                              " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=none exec \"$1/bin/scoops\" " +
                              "--data-dir " + data.Path() + " --size 300x400");
-  bool shown = false;
+  // Both the launch picture and the first frame come from the assets.
+  bool launched = false, drawn = false;
   while (const auto line = game.ReadLine()) {
-    if ((shown = line->find("The first picture came") != std::string::npos)) break;
+    launched |= line->find("The first picture came") != std::string::npos &&
+                line->find("the launch picture") != std::string::npos;
+    if ((drawn = line->find("The first frame came") != std::string::npos)) break;
   }
-  EXPECT_TRUE(shown) << "the game never drew";
+  EXPECT_TRUE(launched) << "the window never showed the launch picture";
+  EXPECT_TRUE(drawn) << "the game never drew";
   game.AskToQuit();
   const auto rest = game.ReadAllLines();
   EXPECT_EQ(game.ExitCode(), 0) << testing::PrintToString(rest);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr Color kSideBarColor = Color::FromBytes(0x3d, 0x2f, 0x3a);
-
 void ClearTo(Color color) {
   glClearColor(color.r, color.g, color.b, color.a);
   glDepthMask(GL_TRUE);

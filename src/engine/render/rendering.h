@@ -39,6 +39,9 @@ inline Event<Overlay&, const Camera&> OnCameraOverlay;
 /// Raised by `DrawFrame` after the last camera.
 inline Event<Overlay&> OnOverlay;
 
+/// Fills a window around the game's area where their shapes differ.
+inline constexpr Color kSideBarColor = Color::FromBytes(0x3d, 0x2f, 0x3a);
+
 /// Copies the last frame to this area of the window, in pixels, and fills the rest with side bars.
 void Present(const Rect& windowArea);
 
