@@ -22,7 +22,6 @@
 #include "platform/folders.h"
 #include "platform/game_area.h"
 #include "platform/keyboard.h"
-#include "platform/launch_picture.h"
 
 namespace {
 
@@ -46,14 +45,14 @@ void OpenDisplayWithoutCompositions() {
   if (ours) unsetenv(kTable);
 }
 
-GlWindow Open(std::optional<glm::ivec2> size, bool fullscreen) {
+/// Opens the display, and gives the size of the window to open on it.
+glm::ivec2 OpenDisplay(std::optional<glm::ivec2> size) {
   // The mouse becomes a finger in one place, below, so that nothing is reported twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   OpenDisplayWithoutCompositions();
-  return GlWindow(size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  return size.value_or(DefaultSize());
 }
 
 void SetIcon(SDL_Window* window) {
@@ -103,13 +102,17 @@ double SecondsSinceStart() {
 
 }  // namespace
 
-GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen) : window(Open(size, fullscreen)) {
+GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
+    : GameWindow(OpenDisplay(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {}
+
+GameWindow::GameWindow(glm::ivec2 size, std::uint32_t flags) : launchPicture(size), window(size, flags) {
+  if ((launchPictureShown = launchPicture.ShowIn(window.Get())))
+    Log::Info("The first picture came {:.2f} s after the start: the launch picture", SecondsSinceStart());
   Rendering::SetContextSource([] {});  // the window's own is current already
   SDL_GL_SetSwapInterval(1);
   OpenAccelerometer();
   FitGameArea();
-  if ((launchPictureShown = ShowLaunchPicture(window.Get())))
-    Log::Info("The first picture came {:.2f} s after the start: the launch picture", SecondsSinceStart());
 }
 
 void GameWindow::Run(Engine& engine) {

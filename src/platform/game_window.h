@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
 #include "platform/gl_window.h"
+#include "platform/launch_picture.h"
 
 class Engine;
 union SDL_Event;
@@ -21,6 +23,9 @@ class GameWindow {
  private:
   using Clock = std::chrono::steady_clock;
 
+  /// On a display that is open.
+  GameWindow(glm::ivec2 size, std::uint32_t flags);
+
   void FitGameArea();
   void Handle(const SDL_Event& event, Engine& engine);
   void HandlePointer(const SDL_Event& event) const;
@@ -29,6 +34,7 @@ class GameWindow {
   /// Waits for the frame's turn and gives the seconds since the last one.
   float AwaitFrame();
 
+  LaunchPicture launchPicture;  // laid out while the window opens
   GlWindow window;
   glm::ivec2 pixels{0};
   Rect area;

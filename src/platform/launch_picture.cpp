@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,6 +24,9 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+/// How the displays of the day pack a pixel.
+constexpr Packing kUsualPacking{.red = 16, .green = 8, .blue = 0};
 
 /// Where a pixel of a resized side reads the original: two neighbours, and the second's weight out of 256.
 struct Tap {
@@ -141,7 +145,18 @@ bool PutAtOnce(Display* display, ::Window target, const XWindowAttributes& attri
 
 }  // namespace
 
-bool ShowLaunchPicture(SDL_Window* window) {
+LaunchPicture::LaunchPicture(glm::ivec2 size)
+    : layout(std::async(std::launch::async, [size] {
+        Layout laidOut{.picture = Image::Decode(Files::Read(Folders::Assets() + "/launch.jpg").value_or("")),
+                       .size = size};
+        if (laidOut.picture && laidOut.picture->Format() == PixelFormat::Rgb)
+          laidOut.pixels = ComposeLaunchPicture(*laidOut.picture, size.x, size.y, kUsualPacking);
+        return laidOut;
+      })) {}
+
+bool LaunchPicture::ShowIn(SDL_Window* window) {
+  Layout laidOut = layout.get();
+  if (!laidOut.picture || laidOut.picture->Format() != PixelFormat::Rgb) return false;
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return false;
@@ -151,10 +166,7 @@ bool ShowLaunchPicture(SDL_Window* window) {
   if (!XGetWindowAttributes(display, target, &attributes) || !attributes.visual) return false;
   const auto packing = PackingOf(*attributes.visual);
   if (!packing) return false;
-
-  const auto picture = Image::Decode(Files::Read(Folders::Assets() + "/launch.jpg").value_or(""));
-  if (!picture || picture->Format() != PixelFormat::Rgb) return false;
-  std::vector<std::uint32_t> pixels =
-      ComposeLaunchPicture(*picture, attributes.width, attributes.height, *packing);
-  return PutAtOnce(display, target, attributes, pixels);
+  if (laidOut.size != glm::ivec2(attributes.width, attributes.height) || *packing != kUsualPacking)
+    laidOut.pixels = ComposeLaunchPicture(*laidOut.picture, attributes.width, attributes.height, *packing);
+  return PutAtOnce(display, target, attributes, laidOut.pixels);
 }
