@@ -25,8 +25,8 @@
 
 namespace {
 
-/// How the displays of the day pack a pixel.
-constexpr Packing kUsualPacking{.red = 16, .green = 8, .blue = 0};
+/// 0xRRGGBB, as most displays pack a pixel.
+constexpr PixelPacking kUsualPacking{.red = 16, .green = 8, .blue = 0};
 
 /// Where a pixel of a resized side reads the original: two neighbours, and the second's weight out of 256.
 struct Tap {
@@ -51,7 +51,7 @@ std::vector<Tap> Taps(int from, int to) {
 /// linear filter would: first between two rows, then along the row. Only its rows from `top` to `bottom`
 /// are drawn.
 void Draw(const Image& picture, const PixelRect& place, int top, int bottom, std::span<std::uint32_t> window,
-          int windowWidth, Packing packing) {
+          int windowWidth, PixelPacking packing) {
   const auto columns = Taps(picture.Width(), place.width), rows = Taps(picture.Height(), place.height);
   // The picture's rows run from the bottom up.
   const auto row = [&](int fromTop) { return picture.Row(picture.Height() - 1 - fromTop); };
@@ -82,7 +82,7 @@ void Draw(const Image& picture, const PixelRect& place, int top, int bottom, std
 }  // namespace
 
 std::vector<std::uint32_t> ComposeLaunchPicture(const Image& picture, int width, int height,
-                                                Packing packing) {
+                                                PixelPacking packing) {
   std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height,
                                     packing.Pack(Color32::From(Rendering::kSideBarColor)));
   // Rows are counted from the top, as X counts them.
@@ -104,7 +104,7 @@ namespace {
 
 /// None for a visual other than the usual eight bits a channel. GL may choose a visual of direct colour,
 /// whose colour map SDL fills with straight ramps.
-std::optional<Packing> PackingOf(const Visual& visual) {
+std::optional<PixelPacking> PackingOf(const Visual& visual) {
   if (visual.c_class != TrueColor && visual.c_class != DirectColor) return std::nullopt;
   const auto shift = [](unsigned long mask) {
     const int shift = std::countr_zero(mask);
@@ -112,7 +112,7 @@ std::optional<Packing> PackingOf(const Visual& visual) {
   };
   const auto red = shift(visual.red_mask), green = shift(visual.green_mask), blue = shift(visual.blue_mask);
   if (!red || !green || !blue) return std::nullopt;
-  return Packing{*red, *green, *blue};
+  return PixelPacking{*red, *green, *blue};
 }
 
 /// Copies `pixels`, which fill the window, into it.

@@ -11,12 +11,12 @@
 struct SDL_Window;
 
 /// How a display packs a colour into 32 bits: where each channel's byte starts.
-struct Packing {
+struct PixelPacking {
   int red = 0, green = 0, blue = 0;
 
   std::uint32_t Pack(unsigned r, unsigned g, unsigned b) const { return r << red | g << green | b << blue; }
   std::uint32_t Pack(Color32 color) const { return Pack(color.r, color.g, color.b); }
-  bool operator==(const Packing&) const = default;
+  bool operator==(const PixelPacking&) const = default;
 };
 
 /// The launch picture, `launch.jpg` among the assets, which a window shows from the moment it opens: a
@@ -44,4 +44,5 @@ class LaunchPicture {
 
 /// The pixels of a window of this size that shows the RGB `picture` as its launch picture, with the side bars
 /// around the game's area, from the top row down.
-std::vector<std::uint32_t> ComposeLaunchPicture(const Image& picture, int width, int height, Packing packing);
+std::vector<std::uint32_t> ComposeLaunchPicture(const Image& picture, int width, int height,
+                                                PixelPacking packing);
