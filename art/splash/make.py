@@ -161,8 +161,8 @@ def save_video(resource, lettering):
 
 
 def save_launch_picture():
-    """What the window shows until the game has drawn its first frame: the videos' first picture, the same in
-    both languages, which the video player fits into the screen."""
+    """What the window shows until the game has drawn its first frame: the videos' first picture, which is the
+    same in both languages."""
     picture = Image.frombytes("RGB", (WIDTH, HEIGHT), frame(english, 0))
     picture.save(ASSETS / "launch.jpg", quality=90)
 

@@ -24,8 +24,8 @@ class SplashTest : public PlaythroughTest {
 
   /// The window shows the launch picture until the game's first frame takes its place, which must not jump:
   /// the two may differ only as two ways of compressing one picture do, mostly along its outlines. Off by a
-  /// row, 0.8 % of the pixels would be far apart. The window is `sideBar` pixels wider on each side than the
-  /// game's area.
+  /// row, 0.6 to 0.8 % of the pixels would be far apart. The window is `sideBar` pixels wider on each side
+  /// than the game's area.
   void ExpectTheFirstFrameOnTheLaunchPicture(int sideBar) {
     Open();
     const Image frame = game->Shot();
