@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/heap.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/scene/level_builder.h"
@@ -40,6 +41,13 @@ const std::map<std::string, std::string, std::less<>>& LevelFiles() {
     return found;
   }();
   return files;
+}
+
+/// The pages freed by a level's going are handed back before the next level's assets arrive: those the next
+/// level did not fill again would otherwise stay beside it, some 2 MB at the peak of a visit.
+void LetGoOfUnused() {
+  Resources::UnloadUnused();
+  Heap::ReturnFreePages();
 }
 
 }  // namespace
@@ -108,7 +116,7 @@ std::shared_ptr<LevelLoad> Levels::Enqueue(Request request) {
 bool Levels::Advance(Request& request) {
   if (!request.mode) {
     UnloadWhere([&](const std::string& name) { return name == request.name; });
-    Resources::UnloadUnused();
+    LetGoOfUnused();
     return true;
   }
 
@@ -123,7 +131,7 @@ bool Levels::Advance(Request& request) {
   if (request.mode == LoadMode::Replace) {
     Scene::DestroyLevels([](int) { return true; });
     UnloadWhere([](const std::string&) { return true; });
-    Resources::UnloadUnused();
+    LetGoOfUnused();
   }
   const int id = ++lastId;
   loaded.emplace(id, request.name);
