@@ -43,8 +43,9 @@ const std::map<std::string, std::string, std::less<>>& LevelFiles() {
   return files;
 }
 
-/// The pages freed by a level's going are handed back before the next level's assets arrive: those the next
-/// level did not fill again would otherwise stay beside it, some 2 MB at the peak of a visit.
+/// The pages freed by the levels that go are handed back at once. A switch between scenes goes by way of an
+/// empty level, so this happens before the next scene's assets come; kept, the pages that they did not reuse
+/// would stay resident beside them: 2 MB at the peak of a visit.
 void LetGoOfUnused() {
   Resources::UnloadUnused();
   Heap::ReturnFreePages();
