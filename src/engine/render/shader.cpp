@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <map>
 
 #include "engine/core/text.h"
 #include "engine/io/resources.h"
@@ -12,6 +13,9 @@ namespace {
 // Shaders are small, and read and parsed once: they stay, though their programs may go.
 std::vector<std::shared_ptr<Shader>> loaded;
 bool warmingUp = false;
+/// The programs alive, by their code. A software GPU keeps the better part of a megabyte for each, so shaders
+/// that differ only in their settings and comments share one.
+std::map<std::string, std::weak_ptr<ShaderProgram>> programsByCode;
 
 /// What follows `directive` on a line that starts with it.
 std::optional<std::string_view> After(std::string_view directive, std::string_view line) {
@@ -39,6 +43,16 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (!compiled) throw ContentError("{}", FirstLogLine(shader, glGetShaderInfoLog));
+}
+
+/// The source without what changes nothing: indents, blank lines and lines of comment.
+std::string CodeOf(std::string_view source) {
+  std::string code;
+  for (const std::string_view line : Split(source, '\n')) {
+    const std::string_view statement = Trim(line);
+    if (!statement.empty() && !statement.starts_with("//")) code.append(statement).append("\n");
+  }
+  return code;
 }
 
 /// A linked program needs its stages no more: letting them go frees their source and compiled code.
@@ -81,6 +95,26 @@ std::vector<ShaderProgram::Property> FindProperties(GLuint program) {
   return properties;
 }
 
+/// TEXT is the source of both stages, with the variant's defines.
+void Build(ShaderProgram& program, const std::string& text) {
+  const GLuint id = program.program.Id();
+  AttachStage(id, GL_VERTEX_SHADER, text);
+  AttachStage(id, GL_FRAGMENT_SHADER, text);
+  glLinkProgram(id);
+  DetachStages(id);
+  GLint linked = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));
+
+  program.properties = FindProperties(id);
+  program.modelViewProjection = glGetUniformLocation(id, "uModelViewProjection");
+  program.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
+  program.pixelSize = glGetUniformLocation(id, "uPixelSize");
+  program.tint = glGetUniformLocation(id, "uTint");
+  program.time = glGetUniformLocation(id, "uTime");
+  program.outline = glGetUniformLocation(id, "uOutline");
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Load(std::string_view name) {
@@ -101,6 +135,7 @@ void Shader::BeginWarmUp(const std::set<ProgramKey>& drawable) {
       return !entry.second.keptForGood && !drawable.contains({shader.get(), entry.first});
     });
   }
+  std::erase_if(programsByCode, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void Shader::EndWarmUp() { warmingUp = false; }
@@ -124,38 +159,23 @@ void Shader::Append(std::string_view text, std::set<std::string>& included) {
 }
 
 ShaderProgram& Shader::Program(uint32_t variant) {
-  if (const auto found = programs.find(variant); found != programs.end()) return found->second;
+  if (const auto found = programs.find(variant); found != programs.end()) return *found->second.program;
 
-  std::string defines;
+  std::string text;
   for (size_t bit = 0; bit < variantProperties.size(); ++bit) {
-    if (variant >> bit & 1) defines += fmt::format("#define USE{}\n", variantProperties[bit]);
+    if (variant >> bit & 1) text += fmt::format("#define USE{}\n", variantProperties[bit]);
   }
-  ShaderProgram& program = programs[variant];
-  try {
-    Build(program, defines);
-  } catch (const ContentError& error) {
-    programs.erase(variant);
-    throw ContentError("{}: {}", name, error.what());
+  text += source;
+  std::weak_ptr<ShaderProgram>& alive = programsByCode[CodeOf(text)];
+  std::shared_ptr<ShaderProgram> program = alive.lock();
+  if (!program) {
+    program = std::make_shared<ShaderProgram>();
+    try {
+      Build(*program, text);
+    } catch (const ContentError& error) {
+      throw ContentError("{}: {}", name, error.what());
+    }
+    alive = program;
   }
-  program.keptForGood = !warmingUp;
-  return program;
-}
-
-void Shader::Build(ShaderProgram& program, const std::string& defines) const {
-  const GLuint id = program.program.Id();
-  AttachStage(id, GL_VERTEX_SHADER, defines + source);
-  AttachStage(id, GL_FRAGMENT_SHADER, defines + source);
-  glLinkProgram(id);
-  DetachStages(id);
-  GLint linked = 0;
-  glGetProgramiv(id, GL_LINK_STATUS, &linked);
-  if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));
-
-  program.properties = FindProperties(id);
-  program.modelViewProjection = glGetUniformLocation(id, "uModelViewProjection");
-  program.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
-  program.pixelSize = glGetUniformLocation(id, "uPixelSize");
-  program.tint = glGetUniformLocation(id, "uTint");
-  program.time = glGetUniformLocation(id, "uTime");
-  program.outline = glGetUniformLocation(id, "uOutline");
+  return *programs.emplace(variant, Built{std::move(program), !warmingUp}).first->second.program;
 }

@@ -12,7 +12,7 @@
 #include "engine/core/data.h"
 #include "engine/render/gpu.h"
 
-/// One compiled variant of a shader.
+/// One compiled variant of a shader, or of several whose code is the same.
 struct ShaderProgram {
   /// A uniform whose name starts with an underscore, which a material supplies.
   struct Property {
@@ -31,8 +31,6 @@ struct ShaderProgram {
   int tint = -1;
   int time = -1;
   int outline = -1;
-  /// Built outside a level's warm-up, by something that no level foresees, such as a bake.
-  bool keptForGood = false;
 };
 
 /// Both stages of a GLSL ES 3.00 program in one file. README.md in this folder describes the format.
@@ -62,8 +60,13 @@ class Shader {
   static void EndWarmUp();
 
  private:
+  struct Built {
+    std::shared_ptr<ShaderProgram> program;
+    /// Asked for outside a level's warm-up, by something that no level foresees, such as a bake.
+    bool keptForGood = false;
+  };
+
   void Append(std::string_view text, std::set<std::string>& included);
-  void Build(ShaderProgram& program, const std::string& defines) const;
 
   std::string name;
   std::string source;
@@ -71,5 +74,5 @@ class Shader {
   std::vector<std::string> variantProperties;
   // Asked of every thing drawn in every frame, so it is found once.
   bool readsTime = false;
-  std::map<uint32_t, ShaderProgram> programs;
+  std::map<uint32_t, Built> programs;
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-/// A shader of its own, so that nothing else has built it.
+/// A shader of its own, whose programs no other shader has asked for.
 constexpr auto kHiddenShader = R"(#include "shader/include/mesh"
 #ifdef FRAGMENT
 void main() { fragColor = BaseColor(); }
@@ -83,6 +83,44 @@ TEST_F(WarmUpTest, ALoadLetsGoOfTheProgramsThatNothingMayDrawAnyMore) {
   load();
   EXPECT_FALSE(leftBehind->HasProgram(0));
   EXPECT_TRUE(fromOutside->HasProgram(0)) << "no warm-up foresees what is drawn outside the scene";
+}
+
+TEST_F(WarmUpTest, ShadersOfTheSameCodeShareAProgramForAsLongAsEitherMayDrawWithIt) {
+  resources.Write("shader/plain.shader", kHiddenShader);
+  resources.Write(
+      "shader/alike.shader",
+      std::string(
+          "// The same code, with settings of its own.\n#pragma defaults {\"blend\": \"Alpha\"}\n\n") +
+          kHiddenShader);
+  resources.Write("shader/other.shader", R"(#include "shader/include/mesh"
+#ifdef FRAGMENT
+void main() { fragColor = BaseColor() * 0.5; }
+#endif
+)");
+  Place(R"([
+    {"name": "Plain", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
+     "material": {"shader": "shader/plain"}}}},
+    {"name": "Alike", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
+     "material": {"shader": "shader/alike", "_Color": "#00ff00"}}}},
+    {"name": "Other", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
+     "material": {"shader": "shader/other"}}}}])");
+  const auto load = [this] {
+    Levels::Load("empty", LoadMode::Additive);
+    DrawFrame();
+  };
+  load();
+  const auto id = [](std::string_view shader) {
+    return Resources::Require<Shader>(shader)->Program(0).program.Id();
+  };
+  EXPECT_EQ(id("shader/plain"), id("shader/alike"));
+  EXPECT_NE(id("shader/plain"), id("shader/other"));
+
+  At("Plain").Destroy();
+  DrawFrame();
+  load();
+  EXPECT_FALSE(Resources::Require<Shader>("shader/plain")->HasProgram(0));
+  At("Alike").SetActive(true);
+  EXPECT_EQ(Seen(0, 0), kGreenPixel) << "the program outlives one of the two";
 }
 
 TEST_F(WarmUpTest, TexturesSampledAlikeShareAStandInOfAFewPixels) {
