@@ -218,6 +218,15 @@ TEST_F(WebViewTest, KeepsFilesUntilTheCacheIsCleaned) {
   EXPECT_EQ(ColorAt(50, 50), kBluePixel);
 }
 
+TEST(WebFileCacheTest, AFileFetchedAgainTakesItsPlaceOnce) {
+  WebFileCache cache;
+  const auto sheet = std::make_shared<const std::string>("p {}");
+  cache.Add("sheet.css", sheet);
+  for (int load = 0; load < 40; ++load)
+    cache.Add("picture.png", std::make_shared<const std::string>(1 << 20, 'x'));
+  EXPECT_EQ(cache.Find("sheet.css"), sheet) << "one picture of a megabyte does not fill the cache";
+}
+
 TEST_F(WebViewTest, ReachesNothingButTheWebAndKeepsItsPageWhenALoadFails) {
   resources.Write("secret.png", Png(kGreenPixel));
   const std::string secret = "file://" + std::string(resources.Path()) + "/secret.png";

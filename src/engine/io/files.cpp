@@ -65,11 +65,13 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 std::error_code Files::Replace(const std::string& path, std::string_view bytes) {
-  const std::string folder = fs::absolute(path).parent_path();
-  if (const auto error = MakeFolder(folder)) return error;
+  std::error_code error;
+  const std::string folder = fs::absolute(path, error).parent_path();
+  if (!error) error = MakeFolder(folder);
+  if (error) return error;
 
   const std::string temporary = path + ".tmp";
-  std::error_code error = WriteAndSync(temporary, bytes);
+  error = WriteAndSync(temporary, bytes);
   if (!error) fs::rename(temporary, path, error);
   if (error) {
     unlink(temporary.c_str());

@@ -20,12 +20,12 @@ struct Pose {
   Pose Flattened() const;
 };
 
-/// A circle in 2D.
+/// A sphere; in 2D, a circle.
 struct SphereShape {
   float radius = 0;
 };
 
-/// A rectangle in 2D.
+/// A box, by half its size; in 2D, a rectangle.
 struct BoxShape {
   Vec3 halfSize{0};
 };

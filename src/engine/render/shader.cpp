@@ -14,7 +14,7 @@ namespace {
 std::vector<std::shared_ptr<Shader>> loaded;
 bool warmingUp = false;
 /// The programs alive, by their code. A software GPU keeps the better part of a megabyte for each, so shaders
-/// that differ only in their settings and comments share one.
+/// that differ only in their settings and in whole lines of comment share one.
 std::map<std::string, std::weak_ptr<ShaderProgram>> programsByCode;
 
 /// What follows `directive` on a line that starts with it.

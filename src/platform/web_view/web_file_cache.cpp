@@ -12,6 +12,11 @@ WebFile WebFileCache::Find(const std::string& url) const {
 }
 
 void WebFileCache::Add(const std::string& url, WebFile file) {
+  // Two loads of one address may both finish: the later replaces the earlier.
+  if (const auto found = files.find(url); found != files.end()) {
+    bytes -= url.size() + found->second->size();
+    files.erase(found);
+  }
   const std::size_t size = url.size() + file->size();
   if (bytes + size > kMaxBytes) Clear();
   bytes += size;

@@ -4,13 +4,13 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "game/shell/save/save_data_reader.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void DressBall(Material& material, const IcecreamContainerData& flavour) {
   SetAddOns(material, flavour);
 }
 
-std::string BakedPath(const std::string& name) { return Application::dataFolder + "/texture/" + name; }
+std::string BakedPath(const std::string& name) { return SaveDataReader::TextureFolder() + "/" + name; }
 
 /// Null when there is no such picture, or its file is damaged.
 std::shared_ptr<Texture> FindBaked(const std::string& name) {
@@ -224,3 +224,5 @@ void IcecreamTextureHelper::ClearBakedIcecreanTexture(const std::string& name) {
   unsavedBakes.erase(name);
   Files::Remove(BakedPath(name));
 }
+
+void IcecreamTextureHelper::ForgetUnsavedBakes() { unsavedBakes.clear(); }

@@ -53,6 +53,8 @@ class IcecreamTextureHelper {
   /// Blank when there is no readable file.
   static std::shared_ptr<Texture> LoadBakedIcecreamTexture(const std::string& name);
   static void ClearBakedIcecreanTexture(const std::string& name);
+  /// Forgets the pictures that stand in for files that could not be written, as their files' folder goes.
+  static void ForgetUnsavedBakes();
 
  private:
   static void LoadAddOnStuffTexture();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "game/gameplay/icecream/icecream_texture_helper.h"
 #include "game/shell/save/icecream_save_data_manager.h"
 #include "game/shell/save/save_data_xml.h"
 
@@ -35,7 +36,10 @@ std::string DefaultText() {
 
 void CreatTextureFolder() { Files::MakeFolder(SaveDataReader::TextureFolder()); }
 
-void DeleteTextureFolder() { Files::Remove(SaveDataReader::TextureFolder()); }
+void DeleteTextureFolder() {
+  IcecreamTextureHelper::ForgetUnsavedBakes();
+  Files::Remove(SaveDataReader::TextureFolder());
+}
 
 void CreateNewSaveData() {
   // Pictures left from another save would not match the default's flavours.
@@ -71,7 +75,8 @@ void Mend(SaveData& stored, const SaveData& defaults) {
   for (const auto& tub :
        Mend(stored.containerDatas, defaults.containerDatas, &IcecreamContainerData::containerId)) {
     Log::Warning("SaveDataReader: tub {} had no usable record and starts afresh", tub.containerId);
-    Files::Remove(fmt::format("{}/{}", SaveDataReader::TextureFolder(), tub.containerId));
+    IcecreamTextureHelper::ClearBakedIcecreanTexture(
+        IcecreamTextureHelper::GetBakedIcecreamTextureNameByContainerId(tub.containerId));
   }
   Mend(stored.tasteDatas, defaults.tasteDatas, &OriginalTasteData::tasteId);
   Mend(stored.addOnStuffDatas, defaults.addOnStuffDatas, &AddOnStuffData::type);

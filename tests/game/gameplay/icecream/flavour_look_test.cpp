@@ -8,6 +8,7 @@
 #include "game/game_types.h"
 #include "game/gameplay/icecream/bake_texture_helper.h"
 #include "game/gameplay/icecream/icecream_texture_helper.h"
+#include "game/shell/save/icecream_save_data_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -183,6 +184,13 @@ TEST_F(FlavourLookTest, AFailedWriteIsLoggedAndTheLookStillServes) {
   Files::Remove(data / "texture");
   Bake(kMintChip);
   EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), 0);
+
+  Files::Remove(data / "texture");
+  data.Write("texture", "a file where the folder should be");
+  Bake(kFruity);
+  IcecreamSaveDataManager::ResetGameData();
+  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), Drawn(Texture::White())), 0)
+      << "a reset of the progress forgets the bakes that only memory held";
 }
 
 TEST_F(FlavourLookTest, BakesWithItsOwnCameraOrElseTheMainOne) {
