@@ -1,11 +1,8 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
-#include <future>
-#include <map>
 
-#include "engine/core/workers.h"
-#include "engine/io/files.h"
+#include "engine/io/reading_ahead.h"
 #include "engine/io/resources.h"
 #include "engine/render/gltf_importer.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,8 +11,8 @@
 
 namespace {
 
-/// The files being read ahead, by model name, until their `Load`.
-std::map<std::string, std::future<std::shared_ptr<GltfFile>>, std::less<>> readingAhead;
+/// The files being read ahead until their `Load`.
+ReadingAhead<std::shared_ptr<GltfFile>> ahead;
 
 std::string FileOf(std::string_view name) { return fmt::format("{}.glb", name); }
 
@@ -37,25 +34,15 @@ void AddRenderer(const ModelNode& node, SceneObject& object, const std::vector<S
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(std::string_view name) {
-  if (const auto ahead = readingAhead.find(name); ahead != readingAhead.end()) {
-    auto reading = std::move(ahead->second);
-    readingAhead.erase(ahead);
-    // Opened again, so that a level's loading is split into the same frames either way.
-    Resources::PathOf(FileOf(name));
-    if (const auto file = reading.get()) return std::make_shared<Model>(ImportGltf(std::move(*file)));
+  if (const auto file = ahead.Take(FileOf(name)); file && *file) {
+    return std::make_shared<Model>(ImportGltf(std::move(**file)));
   }
   const auto file = Resources::ReadBytes(FileOf(name));
   return file ? std::make_shared<Model>(ImportGltf(*file)) : nullptr;
 }
 
 void Model::ReadAhead(std::string_view name) {
-  if (readingAhead.contains(name)) return;
-  const auto path = Resources::PathOf(FileOf(name));
-  if (!path) return;
-  readingAhead.emplace(name, Workers::Run([path = *path]() -> std::shared_ptr<GltfFile> {
-                         const auto file = Files::Read(path);
-                         return file ? ReadGltf(*file) : nullptr;
-                       }));
+  ahead.Start(FileOf(name), [](std::string_view bytes) { return ReadGltf(bytes); });
 }
 
 const ModelClip* Model::FindClip(std::string_view name) const {

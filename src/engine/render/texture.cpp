@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <future>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -15,8 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "engine/core/workers.h"
-#include "engine/io/files.h"
+#include "engine/io/reading_ahead.h"
 #include "engine/io/resources.h"
 #include "engine/render/block_compression.h"
 #include "engine/render/render_texture.h"
@@ -31,19 +29,14 @@ std::set<Texture*>& Waiting() {
   return *waiting;
 }
 
-/// The pictures being decoded ahead, by file, until their `Load`.
-std::map<std::string, std::future<std::optional<Image>>, std::less<>> readingAhead;
+/// The pictures being decoded ahead, by file, until their `Load`. A broken one is decoded as none.
+ReadingAhead<std::optional<Image>> ahead;
 
 constexpr std::string_view kPictureFiles[] = {"png", "jpg"};
 
 /// None when the resource is absent, and an empty picture when it is broken.
 std::optional<std::optional<Image>> ReadPicture(const std::string& file) {
-  if (const auto ahead = readingAhead.find(file); ahead != readingAhead.end()) {
-    auto reading = std::move(ahead->second);
-    readingAhead.erase(ahead);
-    // Opened again, so that a level's loading is split into the same frames either way.
-    if (Resources::PathOf(file)) return reading.get();
-  }
+  if (auto picture = ahead.Take(file)) return picture;
   const auto bytes = Resources::ReadBytes(file);
   if (!bytes) return std::nullopt;
   return Image::Decode(*bytes);
@@ -184,17 +177,24 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   const TextureOptions options = LoadOptions(name);
+  const auto broken = [] {
+    return ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
+  };
+  const std::string_view fileName = name.substr(name.rfind('/') + 1);
   if (options.decodeWhenDrawn && !options.readable) {
     for (const std::string_view extension : kPictureFiles) {
-      auto file = Resources::ReadBytes(fmt::format("{}.{}", name, extension));
+      const std::string path = fmt::format("{}.{}", name, extension);
+      // One that is read ahead is decoded already, and taken as it is.
+      if (ahead.IsReading(path)) break;
+      auto file = Resources::ReadBytes(path);
       if (!file) continue;
       const auto size = Image::DeclaredSize(*file);
-      if (!size) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
+      if (!size) throw broken();
       auto texture = std::shared_ptr<Texture>(new Texture(size->first, size->second));
       texture->options = options;
       texture->levelsLeftOut = LevelsLeftOut(options);
       texture->undecoded = std::move(*file);
-      texture->name = name.substr(name.rfind('/') + 1);
+      texture->name = fileName;
       return texture;
     }
   }
@@ -202,9 +202,9 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     auto picture = ReadPicture(fmt::format("{}.{}", name, extension));
     if (!picture) continue;
     auto& image = *picture;
-    if (!image) throw ContentError("not a PNG or JPEG picture of at most {} pixels a side", Image::kMaxSide);
+    if (!image) throw broken();
     auto texture = std::make_shared<Texture>(std::move(*image), options);
-    texture->name = name.substr(name.rfind('/') + 1);
+    texture->name = fileName;
     return texture;
   }
   if (Resources::PathOf(fmt::format("{}.target.json", name))) return Resources::Load<RenderTexture>(name);
@@ -213,15 +213,10 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 
 void Texture::ReadAhead(std::string_view name) {
   for (const std::string_view extension : kPictureFiles) {
-    std::string file = fmt::format("{}.{}", name, extension);
-    if (readingAhead.contains(file)) return;
-    const auto path = Resources::PathOf(file);
-    if (!path) continue;
-    readingAhead.emplace(std::move(file), Workers::Run([path = *path]() -> std::optional<Image> {
-                           const auto bytes = Files::Read(path);
-                           return bytes ? Image::Decode(*bytes) : std::nullopt;
-                         }));
-    return;
+    if (ahead.Start(fmt::format("{}.{}", name, extension),
+                    [](std::string_view bytes) { return Image::Decode(bytes); })) {
+      return;
+    }
   }
 }
 

@@ -194,6 +194,10 @@ TEST_F(RendererTest, APictureDecodedWhenDrawnKeepsItsSizeAndShowsFromItsFirstDra
   EXPECT_EQ(broken->Size(), Vec2(2)) << "only its header is read when it is loaded";
   material.SetMainTexture(broken);
   EXPECT_EQ(Seen(0.25F, 0.25F), kBlackPixel) << "what cannot be decoded is drawn clear";
+
+  Texture::ReadAhead("cut");
+  EXPECT_THROW(Texture::Load("cut"), ContentError) << "one read ahead is decoded already";
+  EXPECT_EQ(Texture::Load("cut")->Size(), Vec2(2)) << "and taken only once";
 }
 
 TEST_F(RendererTest, APictureSetBeforeTheFileIsDecodedStaysSet) {
