@@ -271,8 +271,11 @@ class Importer {
 
     auto material = std::make_shared<Material>(NeedsToon(source) ? "shader/toon" : "shader/unlit");
     material->SetColor(FromLinear(ToVec4(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
-    if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
-      material->SetMainTexture(ReadTexture(At(gltf.textures, texture)));
+    if (const int index = source.pbrMetallicRoughness.baseColorTexture.index; index >= 0) {
+      const tinygltf::Texture& texture = At(gltf.textures, index);
+      material->SetMainTexture(ReadTexture(texture));
+      // The picture may be shared by materials whose samplers differ.
+      material->wrap = Repeats(texture) ? TextureWrap::Repeat : TextureWrap::Clamp;
     }
     if (source.alphaMode == "BLEND") material->SetBlend(BlendMode::Alpha);
     if (source.alphaMode == "MASK") material->SetFloat("_Cutoff", float(source.alphaCutoff));
@@ -283,12 +286,13 @@ class Importer {
 
   std::shared_ptr<Texture> ReadTexture(const tinygltf::Texture& source) const {
     Require(textures.contains(source.source), "a picture is not embedded");
-    const std::shared_ptr<Texture>& texture = textures.at(source.source);
-    if (source.sampler < 0 ||
-        At(gltf.samplers, source.sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) {
-      texture->SetWrap(TextureWrap::Repeat);
-    }
-    return texture;
+    return textures.at(source.source);
+  }
+
+  /// Without a sampler, a texture repeats.
+  bool Repeats(const tinygltf::Texture& source) const {
+    return source.sampler < 0 ||
+           At(gltf.samplers, source.sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
   }
 
   size_t NodeIndex(int sourceIndex) const {

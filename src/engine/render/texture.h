@@ -58,10 +58,6 @@ class Texture {
   Vec2 Size() const { return Vec2(width, height); }
 
   const TextureOptions& Options() const { return options; }
-  void SetWrap(TextureWrap wrap) {
-    options.wrap = wrap;
-    revision.Change();
-  }
   /// Changes whenever what the texture shows may have.
   uint64_t Revision() const { return revision.Value(); }
 

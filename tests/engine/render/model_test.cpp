@@ -40,12 +40,31 @@ std::string BytesOf(const T& value) {
   return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
-std::string Glb(std::string json, const TriangleData& data = {}) {
+std::string GlbOf(std::string json, std::string binary) {
   json.resize((json.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = BytesOf(uint32_t(json.size())) + "JSON" + json + BytesOf(uint32_t(sizeof data)) +
-                             BytesOf("BIN") + BytesOf(data);
+  binary.resize((binary.size() + 3) / 4 * 4, '\0');
+  const std::string chunks = BytesOf(uint32_t(json.size())) + "JSON" + json +
+                             BytesOf(uint32_t(binary.size())) + BytesOf("BIN") + binary;
   return "glTF" + BytesOf(2) + BytesOf(uint32_t(12 + chunks.size())) + chunks;
 }
+
+std::string Glb(std::string json, const TriangleData& data = {}) {
+  return GlbOf(std::move(json), BytesOf(data));
+}
+
+/// A triangle in two materials that share one picture, through a sampler that repeats and one that clamps.
+constexpr std::string_view kSharedPicture = R"({
+  "asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "Body", "mesh": 0}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0},
+                             {"attributes": {"POSITION": 0}, "material": 1}]}],
+  "materials": [{"name": "tiled", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}},
+                {"name": "framed", "pbrMetallicRoughness": {"baseColorTexture": {"index": 1}}}],
+  "textures": [{"source": 0, "sampler": 0}, {"source": 0, "sampler": 1}],
+  "samplers": [{"wrapS": 10497, "wrapT": 10497}, {"wrapS": 33071, "wrapT": 33071}],
+  "images": [{"bufferView": 1, "mimeType": "image/png"}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3}],
+  "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": PNG}],
+  "buffers": [{"byteLength": BIN}]})";
 
 class ModelTest : public RenderTest {
  protected:
@@ -95,6 +114,22 @@ TEST_F(ModelTest, ABrokenFileIsAContentErrorAlsoWhenReadAhead) {
     Model::ReadAhead("broken");
     EXPECT_THROW(Resources::Load<Model>("broken"), ContentError);
   }
+}
+
+TEST_F(ModelTest, EachMaterialWrapsItsPictureAsItsOwnSamplerSays) {
+  const std::string picture = FourColors().EncodePng();
+  const std::string binary = BytesOf(TriangleData{}.positions) + picture;
+  std::string json = ReplaceAll(std::string(kSharedPicture), "PNG", std::to_string(picture.size()));
+  resources.Write("shared.glb", GlbOf(ReplaceAll(json, "BIN", std::to_string(binary.size())), binary));
+
+  const auto& materials = Resources::Require<Model>("shared")->nodes.at(0).materials;
+  ASSERT_EQ(materials.size(), 2U);
+  EXPECT_EQ(materials[0]->MainTexture(), materials[1]->MainTexture());
+  const auto wrap = [](const Material& material) {
+    return material.wrap.value_or(material.MainTexture()->Options().wrap);
+  };
+  EXPECT_EQ(wrap(*materials[0]), TextureWrap::Repeat);
+  EXPECT_EQ(wrap(*materials[1]), TextureWrap::Clamp);
 }
 
 }  // namespace
