@@ -72,6 +72,15 @@ const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(by
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<Indices> subMeshes)
     : vertices(std::move(vertices)), subMeshes(std::move(subMeshes)) {}
 
+Mesh& Mesh::WholeTarget() {
+  static Mesh quad = [] {
+    Mesh mesh;
+    mesh.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return mesh;
+  }();
+  return quad;
+}
+
 std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
   if (name == "quad") return std::make_shared<Mesh>(Quad());
   if (name == "cube") return std::make_shared<Mesh>(Cube());

@@ -34,6 +34,8 @@ class Mesh {
   /// or "model/NAME" for its first mesh. The quad faces -z, and its vertices are bottom left, top right,
   /// bottom right, top left.
   static std::shared_ptr<Mesh> Load(std::string_view name);
+  /// A quad from corner to corner of what is drawn into, for shaders that take its positions as they are.
+  static Mesh& WholeTarget();
 
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Indices> SubMeshes() const { return subMeshes; }

@@ -19,7 +19,8 @@ class Overlay {
   /// Draws all of a mesh's triangles, whichever way they face. `toScreen` places it.
   void DrawMesh(Mesh& mesh, Texture* texture, Color tint = kWhite, const Mat4& toScreen = Mat4(1));
 
-  const Material& OwnMaterial() const { return material; }
+  /// What it draws with, shared by all its draws.
+  const Material& DrawingMaterial() const { return material; }
 
  private:
   Material material{"shader/sprite"};

@@ -40,9 +40,7 @@ void RenderTexture::Fill(const Material& material) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  Mesh quad;
-  quad.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-  material.Draw({.mesh = &quad});
+  material.Draw({.mesh = &Mesh::WholeTarget()});
 }
 
 Image RenderTexture::ReadPixels(PixelFormat format) {

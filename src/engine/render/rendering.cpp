@@ -4,20 +4,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "engine/core/ref.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/screen_target.h"
-#include "engine/render/shader.h"
-#include "engine/render/still_picture.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -45,11 +42,6 @@ bool HiddenUnderCover(Camera& camera) {
   return std::exchange(seen->second, true);
 }
 
-Overlay& TheOverlay() {
-  static Overlay overlay;
-  return overlay;
-}
-
 /// Returns whether a camera drew anything on the screen.
 bool DrawCameras() {
   // Kept as references: an OnPostRender handler may disable or destroy a camera further on.
@@ -70,72 +62,24 @@ bool DrawCameras() {
     const bool onScreen = !camera->targetTexture;
     drewOnScreen |= camera->Render() && onScreen;
     if (!camera || camera->targetTexture) continue;
-    Rendering::OnCameraOverlay.Raise(TheOverlay(), *camera);
-    TheOverlay().SetClip(std::nullopt);
+    Rendering::OnCameraOverlay.Raise(ScreenOverlay(), *camera);
+    ScreenOverlay().SetClip(std::nullopt);
   }
   return drewOnScreen;
 }
 
-/// Covers the target, without a transform.
-Mesh& WholeTargetQuad() {
-  static Mesh quad = [] {
-    Mesh mesh;
-    mesh.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-    return mesh;
-  }();
-  return quad;
-}
-
-/// Nobody sees it, so a few pixels serve. It has the screen's formats, on which a driver's code depends.
-RenderTexture& WarmUpTarget() {
-  static RenderTexture target(4, 4, ScreenTarget::Current().Multisampled());
-  return target;
-}
-
-/// A picture that waits to be decoded has no format yet, and so no stand-in.
-bool Undecoded(const Appearance& appearance) {
-  return (appearance.texture && appearance.texture->WaitsToBeDecoded()) ||
-         (appearance.material && appearance.material->HasUndecodedTexture());
-}
-
-std::set<Shader::ProgramKey> DrawnPrograms(const std::vector<Appearance>& appearances) {
-  std::set<Shader::ProgramKey> programs;
-  for (const Appearance& appearance : appearances) {
-    const Material& material = appearance.material ? *appearance.material : TheOverlay().OwnMaterial();
-    programs.insert(material.ProgramFor({.texture = appearance.texture}));
-  }
-  return programs;
-}
-
-/// Many things share a way of drawing, and one draw of each way is enough.
-void DrawEachWay(const std::vector<Appearance>& appearances) {
-  if (appearances.empty()) return;
-  RenderTexture& target = WarmUpTarget();
-  target.BindForDrawing();
-  std::set<Material::Kind> kinds;
-  std::set<Texture*> overlayKinds;
-  for (const Appearance& appearance : appearances) {
-    if (Undecoded(appearance)) continue;
-    const DrawCall call{.mesh = &WholeTargetQuad(),
-                        .texture = appearance.texture ? appearance.texture->StandIn().get() : nullptr};
-    if (!appearance.material) {
-      overlayKinds.insert(call.texture);
-    } else if (kinds.insert(appearance.material->KindOf(call)).second) {
-      appearance.material->WithStandIns().Draw(call);
-    }
-  }
-  target.BindForOverlay();
-  for (Texture* texture : overlayKinds)
-    TheOverlay().DrawRect({0, 0, Screen::Size().x, Screen::Size().y}, texture);
-}
-
 void DrawOverlay() {
   ScreenTarget::Current().BindForOverlay();
-  Rendering::OnOverlay.Raise(TheOverlay());
-  TheOverlay().SetClip(std::nullopt);
+  Rendering::OnOverlay.Raise(ScreenOverlay());
+  ScreenOverlay().SetClip(std::nullopt);
 }
 
 }  // namespace
+
+Overlay& ScreenOverlay() {
+  static Overlay overlay;
+  return overlay;
+}
 
 void Rendering::SetContextSource(std::function<void()> makeCurrent) {
   Gpu::SetContextSource(std::move(makeCurrent));
@@ -149,17 +93,6 @@ void Rendering::DrawFrame() {
   trianglesSent = DrawList::TakeTrianglesSent();
   DrawOverlay();
   glFinish();  // so that a frame's cost falls in that frame, with or without a window
-}
-
-void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
-  Gpu::Prepare();
-  StillPicture::PrepareShader();
-  Shader::BeginWarmUp(DrawnPrograms(appearances));
-  DrawEachWay(appearances);
-  Shader::EndWarmUp();
-  // A level's shaders are built as it loads, and the compiler's own tables hold several megabytes until
-  // they are let go.
-  glReleaseShaderCompiler();
 }
 
 void Rendering::Cover(float depth) { coverDepth = depth; }
@@ -185,7 +118,7 @@ void Rendering::Present(const Rect& windowArea) {
   const glm::ivec2 from = glm::round(windowArea.Min());
   const glm::ivec2 size = glm::round(windowArea.Size());
   glViewport(from.x, from.y, size.x, size.y);
-  copy.Draw({.mesh = &WholeTargetQuad(), .texture = &ScreenTarget::Current()});
+  copy.Draw({.mesh = &Mesh::WholeTarget(), .texture = &ScreenTarget::Current()});
 }
 
 void Rendering::Finish() { glFinish(); }

@@ -4,9 +4,6 @@
 
 const StillLayer* StillLayer::holder = nullptr;
 
-// A copy starts without a picture, as its camera has drawn nothing yet.
-StillLayer::StillLayer(const StillLayer& /*other*/) {}
-
 StillLayer::~StillLayer() {
   if (holder == this) holder = nullptr;
 }

@@ -18,7 +18,7 @@
 class StillLayer {
  public:
   StillLayer() = default;
-  StillLayer(const StillLayer& other);
+  StillLayer(const StillLayer&) = delete;
   StillLayer& operator=(const StillLayer&) = delete;
   ~StillLayer();
 

@@ -27,8 +27,6 @@ Layer::Layer(std::string_view name) {
   index = static_cast<int>(found - names.begin());
 }
 
-const std::string& Layer::Name() const { return LayerNames()[index]; }
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
   LayerMask mask;
   for (const std::string_view name : names) mask.Add(Layer(name));

@@ -20,7 +20,6 @@ class Layer {
   static Layer Read(const Data& data) { return Layer(data.As<std::string>()); }
 
   int Index() const { return index; }
-  const std::string& Name() const;
   bool operator==(const Layer&) const = default;
 
  private:
