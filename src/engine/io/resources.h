@@ -21,7 +21,8 @@ class Resources {
   static void Open(std::string assets, std::string overlay);
   static const std::string& AssetsFolder();
 
-  /// `file` is a resource's name with its extension. None when it is absent, which is not noted.
+  /// `file` is a resource's name with its extension. None when it is absent, which is not noted. A file found
+  /// counts as opened in `BytesOpened`, as it is found to be read.
   static std::optional<std::string> PathOf(std::string_view file);
   static std::optional<std::string> ReadBytes(std::string_view file);
   static std::optional<DataFile> ReadData(std::string_view file);

@@ -17,7 +17,7 @@ struct Deleter {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, Deleter<Free>>;
 
-/// Made on first use: finding the fonts takes tens of milliseconds.
+/// Made on first use, as finding the fonts takes time (see `PrepareText`).
 PangoContext* Context() {
   static PangoContext* const context = [] {
     PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
