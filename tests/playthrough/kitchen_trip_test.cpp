@@ -78,11 +78,16 @@ class KitchenTripTest : public ShopPlaythrough {
   Image ScoopFrom(int id) {
     game->Down(PointOf(Tub(id)));
     const auto* scoop = IcecreamBall::GetIcecreamBalls().back()->GetInChildren<Renderer>();
+    Image picture = Flat(scoop->SharedMaterial()->MainTexture());
+    game->Up();
+    return picture;
+  }
+
+  static Image Flat(std::shared_ptr<Texture> texture) {
     Material flat("shader/unlit");
-    flat.SetMainTexture(scoop->SharedMaterial()->MainTexture());
+    flat.SetMainTexture(std::move(texture));
     RenderTexture picture(512, 512);
     picture.Fill(flat);
-    game->Up();
     return picture.ReadPixels(PixelFormat::Rgb);
   }
 
@@ -191,7 +196,9 @@ TEST_F(KitchenTripTest, AFullBlenderRefillsTheTubAndTheShopGoesOnWhereItWas) {
   ASSERT_TRUE(scoop);
   EXPECT_EQ(scoop->State(), IcecreamBall::BallState::Freeze);
   EXPECT_NE(ConeLook(), coneLook);
-  EXPECT_LT(Difference(ScoopFrom(kTub), baked), 0.01F);
+  // The shop keeps the bake in blocks, which moves its colours by some 0.02 on average: as much as one drawn
+  // afresh from the record differs from the bake.
+  EXPECT_LT(Difference(ScoopFrom(kTub), Flat(IcecreamTextureHelper::GetBallTexture(record))), 0.001F);
 }
 
 TEST_F(KitchenTripTest, TheFlavourIsStillThereAfterARestart) {
@@ -209,7 +216,9 @@ TEST_F(KitchenTripTest, TheFlavourIsStillThereAfterARestart) {
   const Image baked = BakedPicture(kEmptyTub);
   ASSERT_FALSE(baked.IsEmpty());
   EXPECT_GT(ShareOf(TasteType::Blueberry, baked), 0.6F);
-  EXPECT_LT(Difference(ScoopFrom(kEmptyTub), baked), 0.01F);
+  EXPECT_LT(
+      Difference(ScoopFrom(kEmptyTub), Flat(IcecreamTextureHelper::GetBallTexture(Tub(kEmptyTub).Data()))),
+      0.001F);
 }
 
 TEST_F(KitchenTripTest, BackLeavesTheTubEmptyAndTheConeAsItWasAndTheNextVisitStartsAfresh) {

@@ -20,6 +20,8 @@ using TextureList = std::vector<std::shared_ptr<Texture>>;
 constexpr size_t kSlots = 3;
 /// The side of the pictures that a flavour is mixed from. Drawing it larger adds time and no detail.
 constexpr int kPatternSize = 256;
+/// A tub's scoops are kept in blocks, as the tastes they are mixed from are: an eighth of the memory.
+constexpr TextureOptions kScoopPicture{.compressed = true};
 
 const std::map<TasteType, Color> kColors = {
     {TasteType::Chocolate, Color::FromBytes(149, 66, 0)},
@@ -113,7 +115,7 @@ std::shared_ptr<Texture> FindBaked(const std::string& name) {
   if (const auto unsaved = unsavedBakes.find(name); unsaved != unsavedBakes.end()) return unsaved->second;
   const std::optional<std::string> file = Files::Read(BakedPath(name));
   std::optional<Image> picture = file ? Image::Decode(*file) : std::nullopt;
-  return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+  return picture ? std::make_shared<Texture>(std::move(*picture), kScoopPicture) : nullptr;
 }
 
 }  // namespace
@@ -190,9 +192,9 @@ std::shared_ptr<Texture> IcecreamTextureHelper::GetBallTexture(const IcecreamCon
 std::shared_ptr<Texture> IcecreamTextureHelper::DrawBallTexture(const IcecreamContainerData& flavour) {
   Material material = *Resources::Require<Material>("material/flavour_bake");
   DressBall(material, flavour);
-  const auto picture = std::make_shared<RenderTexture>(kPatternSize, kPatternSize);
-  picture->Fill(material);
-  return picture;
+  RenderTexture picture(kPatternSize, kPatternSize);
+  picture.Fill(material);
+  return std::make_shared<Texture>(picture.ReadPixels(PixelFormat::Rgb), kScoopPicture);
 }
 
 std::string IcecreamTextureHelper::GetBakedIcecreamTextureNameByContainerId(int containerIndex) {

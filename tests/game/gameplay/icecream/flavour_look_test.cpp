@@ -55,6 +55,10 @@ float Difference(const Image& a, const Image& b) {
 
 Image LookOf(const IcecreamContainerData& flavour) { return Drawn(Helper::DrawBallTexture(flavour)); }
 
+/// The share of the pixels that may plainly differ between a scoop's picture from a bake and from its record,
+/// as both are kept in blocks. Two flavours differ in far more.
+constexpr float kSameLook = 0.02F;
+
 class FlavourLookTest : public EngineTest {
  protected:
   FlavourLookTest() {
@@ -144,7 +148,8 @@ TEST_F(FlavourLookTest, TheBakedFileServesItsTubUntilItIsCleared) {
   Bake(kFruity);
   const Image file = Image::Decode(Files::Read(data / "texture/7").value()).value();
   EXPECT_EQ(Vec2(file.Width(), file.Height()), Vec2(512));
-  EXPECT_EQ(Difference(Drawn(Helper::GetBallTexture(kMintChip)), LookOf(kFruity)), 0);
+  ASSERT_GT(Difference(LookOf(kMintChip), LookOf(kFruity)), 20 * kSameLook);
+  EXPECT_LT(Difference(Drawn(Helper::GetBallTexture(kMintChip)), LookOf(kFruity)), kSameLook);
 
   Helper::ClearBakedIcecreanTexture("7");
   EXPECT_FALSE(Files::Exists(data / "texture/7"));
@@ -159,12 +164,12 @@ TEST_F(FlavourLookTest, ThePictureIsEncodedWhileFramesGoOnAndItsFileWrittenInALa
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (step.IsSaving() && std::chrono::steady_clock::now() < deadline) RunFor(1.0F / 60);
   EXPECT_FALSE(step.IsSaving());
-  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kFruity)), 0);
+  EXPECT_LT(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kFruity)), kSameLook);
 
   Helper::DressKitchenBall(At<Renderer>("Bake/Surface"), kMintChip);
   step.BakeTexture("7");
   At("Step").DestroyNow();
-  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), 0)
+  EXPECT_LT(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), kSameLook)
       << "a bake is written before its helper goes";
 }
 
@@ -179,11 +184,11 @@ TEST_F(FlavourLookTest, AFailedWriteIsLoggedAndTheLookStillServes) {
   data.Write("texture", "a file where the folder should be");
   Bake(kFruity);
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr(data / "texture/7")));
-  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kFruity)), 0);
+  EXPECT_LT(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kFruity)), kSameLook);
 
   Files::Remove(data / "texture");
   Bake(kMintChip);
-  EXPECT_EQ(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), 0);
+  EXPECT_LT(Difference(Drawn(Helper::LoadBakedIcecreamTexture("7")), LookOf(kMintChip)), kSameLook);
 
   Files::Remove(data / "texture");
   data.Write("texture", "a file where the folder should be");
