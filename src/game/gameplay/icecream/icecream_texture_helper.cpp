@@ -20,7 +20,7 @@ using TextureList = std::vector<std::shared_ptr<Texture>>;
 constexpr size_t kSlots = 3;
 /// The side of the pictures that a flavour is mixed from. Drawing it larger adds time and no detail.
 constexpr int kPatternSize = 256;
-/// A tub's scoops are kept in blocks, as the tastes they are mixed from are: an eighth of the memory.
+/// Scoops' pictures are kept in blocks, as the tastes they are mixed from are: an eighth of the memory.
 constexpr TextureOptions kScoopPicture{.compressed = true};
 
 const std::map<TasteType, Color> kColors = {
