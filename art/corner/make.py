@@ -1,4 +1,5 @@
-"""The pictures of the parents' corner: the sprite collection sprites/corner. Its cards and buttons are in panels."""
+"""The pictures of the parents' corner: the sprite collections sprites/corner_buttons, for the buttons that show over
+the game, and sprites/corner, for the corner's own pages. Its cards and buttons are in panels."""
 
 from kit import RESOURCES, candy, palette, preview
 from kit.drawing import SCREEN_HEIGHT, draw, save_sprites, tag
@@ -103,17 +104,28 @@ def paper(width, height, path, rim="#c99a72"):
 
 
 def main():
+    # What shows over the game, kept crisp.
+    save_sprites(
+        "corner_buttons",
+        {
+            "parents": parents(),
+            "berries": berries(),
+            "letter": picture(124, 96, candy.letter()),
+            "tag": paper(48, 48, slab(0, 0, 44, 44, 17)),
+            "bubble": paper(124, 64, "M-26 -29H40Q59 -29 59 -10V10Q59 29 40 29H-26Q-45 29 -45 10L-59 0L-45 -8Q-45 -29 -26 -29Z"),
+        },
+        screen_height=SCREEN_HEIGHT,
+        mipmaps=False,
+    )
+    # The pages, which most visits never open, in blocks: a quarter of the memory, all the game long.
     stars = (placed(solid(star(30, 16), palette.BUTTER), 62 * x, 5 * x * x - 8, 9 * x) for x in range(-2, 3))
     save_sprites(
         "corner",
         {
-            "parents": parents(),
             "home": round_button(132, palette.CORAL, "M0 -24L26 0H18V21H7V6H-7V21H-18V0H-26Z"),
             "link": round_button(96, palette.TEAL, "M-8 -19H19V8L10 -1L-12 21L-21 12L1 -10Z"),
             "friends": friends(),
-            "letter": picture(124, 96, candy.letter()),
             "stars": picture(320, 100, *stars),
-            "berries": berries(),
             "cog": cog(),
             "afresh": afresh(),
             **switch_icons("sound", palette.SKY, speaker),
@@ -123,11 +135,11 @@ def main():
             "offline_small": offline(48),
             "warning": warning(),
             "spinner": spinner(),
-            "tag": paper(48, 48, slab(0, 0, 44, 44, 17)),
             "block": paper(64, 64, slab(0, 0, 60, 60, 24), "#f3d3a2"),
-            "bubble": paper(124, 64, "M-26 -29H40Q59 -29 59 -10V10Q59 29 40 29H-26Q-45 29 -45 10L-59 0L-45 -8Q-45 -29 -26 -29Z"),
         },
         screen_height=SCREEN_HEIGHT,
+        mipmaps=False,
+        compressed=True,
     )
 
 

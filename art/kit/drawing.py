@@ -82,12 +82,13 @@ SCREEN_HEIGHT = 2048
 
 
 def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, home=Atlas.WITH_COLLECTION,
-                 screen_height=None, compressed=False):
+                 screen_height=None, compressed=False, mipmaps=True):
     """Packs {sprite name: image} into the collection sprites/NAME and its texture.
 
     `pivots` maps sprite names to (x, y) from the bottom left, 0 to 1; the default is the centre.
     `screen_height`, for an atlas that is never drawn larger than on that screen, lets a smaller screen
     leave out the finest mipmap levels, which it would not sample. `compressed` is as for `save_texture`.
+    `mipmaps` off suits an atlas never drawn much smaller than it is made.
     """
     size, corners = pack({key: (image.width, image.height) for key, image in sprites.items()}, padding)
     atlas = Image.new("RGBA", size)
@@ -101,6 +102,8 @@ def save_sprites(name, sprites, pixels_per_unit=256, pivots=None, padding=4, hom
     path.parent.mkdir(parents=True, exist_ok=True)
     bleed(atlas).save(path, "PNG", optimize=True)
     options = {"screenHeight": screen_height} if screen_height else {}
+    if not mipmaps:
+        options["mipmaps"] = False
     if compressed:
         options["compressed"] = True
     if options:

@@ -83,13 +83,19 @@ AnimationTrack TrackOf(const ModelChannel& channel) {
   return {.target = {channel.node, property}, .parts = {{.curve = std::move(curve)}}};
 }
 
+/// The keys move from the model into the clip, which is kept under its own name, so they are not held twice.
+/// A clip asked for again after it was let go, while its model stayed, is read from the file afresh.
 std::shared_ptr<AnimationClip> LoadFromModel(std::string_view modelName, std::string_view clipName) {
   const auto model = Resources::Load<Model>(modelName);
   const ModelClip* source = model ? model->FindClip(clipName) : nullptr;
   if (!source) return nullptr;
+  std::vector<ModelChannel> channels = model->TakeChannels(clipName);
+  if (channels.empty()) {
+    if (const auto afresh = Model::Load(modelName)) channels = afresh->TakeChannels(clipName);
+  }
   auto clip = std::make_shared<AnimationClip>();
   clip->timeline.length = source->duration;
-  for (const ModelChannel& channel : source->channels) clip->tracks.push_back(TrackOf(channel));
+  for (const ModelChannel& channel : channels) clip->tracks.push_back(TrackOf(channel));
   return clip;
 }
 

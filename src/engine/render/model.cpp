@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/io/reading_ahead.h"
 #include "engine/io/resources.h"
@@ -48,6 +49,11 @@ void Model::ReadAhead(std::string_view name) {
 const ModelClip* Model::FindClip(std::string_view name) const {
   const auto found = std::ranges::find(clips, name, &ModelClip::name);
   return found == clips.end() ? nullptr : &*found;
+}
+
+std::vector<ModelChannel> Model::TakeChannels(std::string_view name) {
+  const auto found = std::ranges::find(clips, name, &ModelClip::name);
+  return found == clips.end() ? std::vector<ModelChannel>() : std::exchange(found->channels, {});
 }
 
 void Model::Place(SceneObject& root) const {

@@ -31,6 +31,7 @@ struct ModelClip {
   std::string name;
   /// Seconds: the time of the last key.
   float duration = 0;
+  /// Empty once taken.
   std::vector<ModelChannel> channels;
 };
 
@@ -74,6 +75,9 @@ struct Model {
 
   /// Null when there is none of that name.
   const ModelClip* FindClip(std::string_view name) const;
+  /// Moves out the channels of the clip of that name, for whoever makes the engine's own clip of it. The clip
+  /// keeps its name and length.
+  std::vector<ModelChannel> TakeChannels(std::string_view name);
 
   /// Makes an object for each node below `root`, on its layer, with renderers for the meshes.
   void Place(SceneObject& root) const;

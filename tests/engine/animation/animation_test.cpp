@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 
+#include "engine/animation/animation_clip.h"
 #include "engine/io/resources.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
@@ -132,10 +133,14 @@ TEST_F(AnimationTest, StatesPlayAloneFromTheirTimeOrInTurn) {
 }
 
 TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyed) {
+  // The model that the level shares gives its keys to the clip, so they are compared with a copy of its own.
+  const auto keyed = Model::Load("model/pig");
+  const std::vector<ModelChannel>& channels = keyed->FindClip("Walk")->channels;
+  ASSERT_FALSE(channels.empty());
   Place(
       R"([{"name": "Pig", "model": "model/pig", "components": {"Animation": {"clip": "model/pig#Walk"}}}])");
   Animation& animation = At<Animation>("Pig");
-  for (const ModelChannel& channel : Resources::Require<Model>("model/pig")->FindClip("Walk")->channels) {
+  for (const ModelChannel& channel : channels) {
     const std::size_t key = channel.times.size() / 3;
     animation.State("default")->time = channel.times[key];
     animation.Sample();
@@ -148,6 +153,20 @@ TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyed) {
       EXPECT_THAT(value, IsNear(Vec3(channel.values[key]), 1e-5)) << channel.node;
     }
   }
+}
+
+TEST_F(AnimationTest, AModelsClipLetGoIsMadeAgainWhileTheModelStays) {
+  const auto model = Resources::Require<Model>("model/pig");
+  const auto tracksOf = [] {
+    const auto clip = Resources::Require<AnimationClip>("model/pig#Walk");
+    std::vector<Vec4> samples;
+    for (const AnimationTrack& track : clip->tracks) samples.push_back(track.Sample(0.3F, Vec4(0)));
+    return samples;
+  };
+  const std::vector<Vec4> first = tracksOf();
+  ASSERT_FALSE(first.empty());
+  Resources::UnloadUnused();
+  EXPECT_EQ(tracksOf(), first);
 }
 
 TEST_F(AnimationTest, MistakesAreLoadErrors) {
