@@ -156,6 +156,7 @@ TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyed) {
 }
 
 TEST_F(AnimationTest, AModelsClipLetGoIsMadeAgainWhileTheModelStays) {
+  // Held here, so that only the clip is let go.
   const auto model = Resources::Require<Model>("model/pig");
   const auto tracksOf = [] {
     const auto clip = Resources::Require<AnimationClip>("model/pig#Walk");
