@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -79,7 +80,18 @@ bool NeedsNoPremultiplying(const Image& image, const PixelRect& area) {
   return all >> 24 == 255;
 }
 
-/// A part of the image as the GPU keeps it. Filtering premultiplied colours leaves no dark fringes.
+/// Colours as the GPU keeps them, in place. Filtering premultiplied colours leaves no dark fringes.
+void Premultiply(std::span<uint8_t> bytes, PixelFormat format) {
+  if (format != PixelFormat::Rgba) return;
+  for (size_t i = 0; i < bytes.size(); i += 4) {
+    const int alpha = bytes[i + 3];
+    if (alpha == 255) continue;
+    for (size_t channel = i; channel < i + 3; ++channel)
+      bytes[channel] = uint8_t((bytes[channel] * alpha + 127) / 255);
+  }
+}
+
+/// A part of the image as the GPU keeps it.
 std::vector<uint8_t> PremultipliedPart(const Image& image, const PixelRect& area) {
   const size_t pixelSize = size_t(image.Format());
   std::vector<uint8_t> bytes;
@@ -88,30 +100,26 @@ std::vector<uint8_t> PremultipliedPart(const Image& image, const PixelRect& area
     const auto row = image.Row(y).subspan(area.x * pixelSize, area.width * pixelSize);
     bytes.insert(bytes.end(), row.begin(), row.end());
   }
-  if (image.Format() != PixelFormat::Rgba) return bytes;
-  for (size_t i = 0; i < bytes.size(); i += 4) {
-    const int alpha = bytes[i + 3];
-    if (alpha == 255) continue;
-    for (size_t channel = i; channel < i + 3; ++channel)
-      bytes[channel] = uint8_t((bytes[channel] * alpha + 127) / 255);
-  }
+  Premultiply(bytes, image.Format());
   return bytes;
 }
 
-/// A mipmap level: premultiplied, tightly packed pixels.
+/// A mipmap level: premultiplied, tightly packed pixels, in `held` or, for the whole picture, where they lie.
 struct Level {
   int width;
   int height;
-  std::vector<uint8_t> bytes;
+  std::span<const uint8_t> bytes;
+  std::vector<uint8_t> held;
 };
 
 /// Each pixel is the mean of a 2x2 block, as the GPU's own mipmaps are. A software GPU draws those, which
 /// takes it many times longer.
 Level Halved(const Level& level, size_t pixelSize) {
-  Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
-  half.bytes.resize(pixelSize * half.width * half.height);
+  Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}, {}};
+  half.held.resize(pixelSize * half.width * half.height);
+  half.bytes = half.held;
   const size_t stride = pixelSize * level.width;
-  uint8_t* out = half.bytes.data();
+  uint8_t* out = half.held.data();
   for (int y = 0; y < half.height; ++y) {
     const uint8_t* top = level.bytes.data() + stride * std::min(2 * y, level.height - 1);
     const uint8_t* bottom = level.bytes.data() + stride * std::min(2 * y + 1, level.height - 1);
@@ -335,27 +343,43 @@ void Texture::Allocate() {
 }
 
 void Texture::Upload() {
-  const GLenum format = GlFormat(pixels.Format());
-  const size_t pixelSize = size_t(pixels.Format());
+  const PixelFormat pixelFormat = pixels.Format();
+  const GLenum format = GlFormat(pixelFormat);
+  const size_t pixelSize = size_t(pixelFormat);
   const bool asItIs = !options.mipmaps && !inBlocks && levelsLeftOut == 0;
-  if (asItIs && NeedsNoPremultiplying(pixels, pending)) {
+  // Every level follows from the whole picture, and so does every block and every halving.
+  const PixelRect sent = asItIs ? pending : PixelRect{0, 0, width, height};
+  // A picture that is not kept is premultiplied where it lies, sparing a copy: up to 10 MB at a load.
+  if (!options.readable) {
+    for (int y = sent.y; y < sent.y + sent.height; ++y)
+      Premultiply(pixels.Row(y).subspan(sent.x * pixelSize, sent.width * pixelSize), pixelFormat);
+  }
+  const bool premultiplied = !options.readable || NeedsNoPremultiplying(pixels, sent);
+  if (asItIs && premultiplied) {
     // Read in place, which spares a copy of each picture of a video.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
-                    GL_UNSIGNED_BYTE, pixels.Row(pending.y).data() + pixelSize * pending.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, format, GL_UNSIGNED_BYTE,
+                    pixels.Row(sent.y).data() + pixelSize * sent.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   } else if (asItIs) {
-    const std::vector<uint8_t> changed = PremultipliedPart(pixels, pending);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, pending.width, pending.height, format,
-                    GL_UNSIGNED_BYTE, changed.data());
+    const std::vector<uint8_t> changed = PremultipliedPart(pixels, sent);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, format, GL_UNSIGNED_BYTE,
+                    changed.data());
   } else {
-    // Every level follows from the whole picture, and so does every block and every halving.
-    Level level{pixels.Width(), pixels.Height(), PremultipliedPart(pixels, {0, 0, width, height})};
-    for (int left = 0; left < levelsLeftOut; ++left) level = Halved(level, pixelSize);
-    for (int number = 0;; ++number) {
-      SendLevel(number, level, pixels.Format(), inBlocks);
-      if (!options.mipmaps || (level.width == 1 && level.height == 1)) break;
+    Level level{width, height, pixels.Bytes(), {}};
+    if (!premultiplied) {
+      level.held = PremultipliedPart(pixels, sent);
+      level.bytes = level.held;
+    }
+    const auto halve = [&] {
       level = Halved(level, pixelSize);
+      if (!options.readable) pixels = {};
+    };
+    for (int left = 0; left < levelsLeftOut; ++left) halve();
+    for (int number = 0;; ++number) {
+      SendLevel(number, level, pixelFormat, inBlocks);
+      if (!options.mipmaps || (level.width == 1 && level.height == 1)) break;
+      halve();
     }
   }
   pending = {};

@@ -135,6 +135,23 @@ TEST_F(RendererTest, APartOfAPictureChangesTexelByTexel) {
   }
 }
 
+TEST_F(RendererTest, APictureGoesToTheGpuPremultipliedWhetherOrNotItsPixelsAreKept) {
+  // A picture that is not kept is premultiplied where it lies, one that is as a copy.
+  for (const bool mipmaps : {false, true}) {
+    for (const bool readable : {false, true}) {
+      auto texture = std::make_shared<Texture>(
+          Image(2, 2, PixelFormat::Rgba, Color32{255, 255, 255, 128}),
+          TextureOptions{.filter = TextureFilter::Nearest, .mipmaps = mipmaps, .readable = readable});
+      PlaceMesh("Quad", "quad", R"({"shader": "shader/unlit"})").OwnMaterial().SetMainTexture(texture);
+      EXPECT_THAT(Seen(0, 0), IsAbout(128, 128, 128)) << "mipmaps " << mipmaps << ", readable " << readable;
+      if (readable) {
+        EXPECT_EQ(texture->Pixels().Pixel(0, 0), (Color32{255, 255, 255, 128})) << "kept as it came";
+      }
+      At("Quad").DestroyNow();
+    }
+  }
+}
+
 TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsTexelsAlsoAfterAChange) {
   Image checker(64, 64);
   for (int y = 0; y < 64; ++y) {
