@@ -65,7 +65,7 @@ GlWindow::GlWindow(glm::ivec2 size, std::uint32_t flags)
 #ifdef __SANITIZE_ADDRESS__
 // Not ours to free: Fontconfig holds on to its memory by offsets, which the leak checker cannot follow,
 // D-Bus keeps a block from the start of the display, and on a busy machine the software rasteriser now and
-// then loses a few records of its own resources, which nothing that the engine holds could reach.
+// then keeps the record of a texture that the engine has deleted, where nothing can reach it any more.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:swrast_dri.so";
 }
