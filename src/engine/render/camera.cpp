@@ -37,10 +37,7 @@ void Camera::CheckLens() const {
 
 void Camera::OnEnable() { enabledCameras.push_back(this); }
 
-void Camera::OnDisable() {
-  std::erase(enabledCameras, this);
-  drawList.LetGo();
-}
+void Camera::OnDisable() { std::erase(enabledCameras, this); }
 
 Camera* Camera::Main() {
   const auto found = std::ranges::find_if(

@@ -44,68 +44,19 @@ bool DrawList::Draw(const Camera& camera, RenderTexture& target) {
   }
   std::ranges::sort(entries, {}, &Entry::order);
 
-  // Putting a picture back is cheap only where the rasteriser's threads do it. What a camera that does not
-  // clear depth draws depends on the depths that others left.
-  const bool keepsStill = Gpu::IsSoftware() && camera.clear != ClearMode::Nothing && !target.Multisampled();
-  const StillLayer::Frame frame{glm::ivec2(target.Size()), camera.clear == ClearMode::Color,
-                                camera.backgroundColor};
-  const StillLayer::Use use = keepsStill ? still.Plan(StillItems(), frame, inPicture) : StillLayer::Use::None;
-  if (use == StillLayer::Use::None) inPicture.assign(entries.size(), false);
-  if (use == StillLayer::Use::NewPicture) {
-    StillLayer::Picture().BindForDrawing(frame.size);
-    camera.Clear();
-    Submit(true);
-  }
   target.BindForDrawing();
-  // A picture of all the camera sees covers the clearing anyway.
-  if (use == StillLayer::Use::None || !frame.whole) camera.Clear();
-  if (use != StillLayer::Use::None) {
-    StillLayer::Picture().Restore(frame.whole);
-    glFlush();  // so that the rasteriser's threads put it back while this one sets up the rest
-  }
-  Submit(false);
+  camera.Clear();
+  Submit();
   return !entries.empty();
 }
 
 size_t DrawList::TakeTrianglesSent() { return std::exchange(trianglesSent, 0); }
 
-std::vector<StillLayer::Item> DrawList::StillItems() const {
-  std::vector<StillLayer::Item> items;
-  items.reserve(entries.size());
-  for (const Entry& entry : entries) {
-    const DrawCall& call = entry.call;
-    const Material& material = *entry.material;
-    const size_t passes = material.GetFloat("_Outline") > 0 ? 2 : 1;
-    items.push_back({
-        .look = {.renderer = std::get<3>(entry.order),
-                 .subMesh = call.subMesh,
-                 .mesh = call.mesh,
-                 .meshRevision = call.mesh->Revision(),
-                 .material = &material,
-                 .materialRevision = material.Revision(),
-                 .materialSettings = material.PublicSettings(),
-                 .texture = call.texture,
-                 .textureRevision = call.texture ? call.texture->Revision() : 0,
-                 .sortingOrder = std::get<1>(entry.order),
-                 .modelView = call.modelView,
-                 .projection = call.projection,
-                 .tint = call.tint,
-                 .targetHeight = call.targetHeight},
-        .animated = material.Animated(),
-        .interchangeable = material.Blend() == BlendMode::Opaque && material.depthTest && material.depthWrite,
-        .triangles = call.mesh->SubMeshes()[call.subMesh].size() / 3 * passes,
-    });
-  }
-  return items;
-}
-
-void DrawList::Submit(bool pictured) const {
+void DrawList::Submit() const {
   // A software rasteriser sets triangles up on this thread, and its other threads idle until a flush.
   constexpr size_t kTrianglesPerFlush = 3000;
   size_t waiting = 0;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (inPicture[i] != pictured) continue;
-    const Entry& entry = entries[i];
+  for (const Entry& entry : entries) {
     entry.material->Draw(entry.call);
     const size_t triangles = entry.call.mesh->SubMeshes()[entry.call.subMesh].size() / 3;
     trianglesSent += triangles;

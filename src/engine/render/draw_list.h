@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/render/material.h"
-#include "engine/render/still_layer.h"
 
 class Camera;
 class RenderTexture;
@@ -16,9 +15,6 @@ class DrawList {
  public:
   /// Draws into `target`, wiped as the camera says. Returns whether the camera saw anything.
   bool Draw(const Camera& camera, RenderTexture& target);
-
-  /// Leaves the still picture to other cameras, as when this one stops drawing.
-  void LetGo() { still.LetGo(); }
 
   /// The triangles that all draw lists have sent since the last call.
   static size_t TakeTrianglesSent();
@@ -32,13 +28,8 @@ class DrawList {
   };
 
   void Add(const Renderer& renderer, DrawCall call);
-  /// The entries as the still layer sees them.
-  std::vector<StillLayer::Item> StillItems() const;
-  /// Draws the entries that the still picture stands for, or those it does not.
-  void Submit(bool pictured) const;
+  /// Draws the entries in order.
+  void Submit() const;
 
   std::vector<Entry> entries;
-  /// One for each entry.
-  std::vector<bool> inPicture;
-  StillLayer still;
 };

@@ -27,6 +27,42 @@ void MeasureBrightness(const uint8_t* pixels, uint8_t* brightness, int count) {
   }
 }
 
+/// 1 or -1 where `beyond` is much darker or brighter than `here`, else 0.
+void CompareBrightness(const uint8_t* here, const uint8_t* beyond, int8_t* edge, int count) {
+  for (int i = 0; i < count; ++i) {
+    const uint8_t brighter = std::max(here[i], beyond[i]);
+    edge[i] =
+        int8_t((uint8_t(brighter - here[i]) >= kContrast) - (uint8_t(brighter - beyond[i]) >= kContrast));
+  }
+}
+
+// The edges between columns wait, two bits each, while those between rows are smoothed.
+constexpr int kPackedEdges = 4;
+
+void Pack(const int8_t* edges, uint8_t* packed, int count) {
+  const int whole = count / kPackedEdges;
+  for (int i = 0; i < whole; ++i) {
+    const int8_t* four = edges + i * kPackedEdges;
+    packed[i] = uint8_t((four[0] & 3) | (four[1] & 3) << 2 | (four[2] & 3) << 4 | (four[3] & 3) << 6);
+  }
+  if (whole * kPackedEdges == count) return;
+  packed[whole] = 0;
+  for (int i = whole * kPackedEdges; i < count; ++i)
+    packed[whole] |= uint8_t((edges[i] & 3) << 2 * (i % kPackedEdges));
+}
+
+/// 0, 1 and 3 stand for 0, 1 and -1.
+int8_t Unpacked(unsigned bits) { return int8_t(int(bits & 1) - 2 * int(bits >> 1 & 1)); }
+
+void Unpack(const uint8_t* packed, int8_t* edges, int count) {
+  const int whole = count / kPackedEdges;
+  for (int i = 0; i < whole; ++i) {
+    for (int j = 0; j < kPackedEdges; ++j) edges[i * kPackedEdges + j] = Unpacked(packed[i] >> 2 * j);
+  }
+  for (int i = whole * kPackedEdges; i < count; ++i)
+    edges[i] = Unpacked(packed[whole] >> 2 * (i % kPackedEdges));
+}
+
 void Blend(uint8_t* pixel, const uint8_t* other, float share) {
   const int weight = int(share * 256);
   for (int i = 0; i < 3; ++i) pixel[i] = uint8_t(pixel[i] + (((other[i] - pixel[i]) * weight + 128) >> 8));
@@ -38,20 +74,19 @@ void EdgeSmoother::Smooth(Image& image) {
   width = image.Width();
   height = image.Height();
   if (std::min(width, height) < 3) return;
-  brightness.resize(size_t(width) * height);
-  edges.resize(brightness.size());
+  edges.resize(size_t(width) * height);
+  packedRow = (width + kPackedEdges - 1) / kPackedEdges;
+  columnEdges.resize(size_t(packedRow) * height);
   uint8_t* pixels = image.Bytes().data();
   const int rowBands = (height + kBandSize - 1) / kBandSize;
-  Workers::ForEach(rowBands, [&](int band) {
-    const Band rows = RowBand(band);
-    const int first = rows.first * width;
-    MeasureBrightness(pixels + 4 * first, brightness.data() + first, (rows.end - rows.first) * width);
-  });
-  FindEdges(width);
+  Workers::ForEach(rowBands, [&](int band) { FindEdges(pixels, RowBand(band)); });
+  std::fill_n(edges.data(), width, 0);
+  std::fill_n(edges.data() + edges.size() - width, width, 0);
 
-  // Four rounds: even and odd bands of rows, then of columns, with the edges between columns found between.
+  // Four rounds: even and odd bands of rows, then of columns, with the edges between columns put in place
+  // between.
   for (int round = 0; round < 4; ++round) {
-    if (round == 2) FindEdges(1);
+    if (round == 2) Workers::ForEach(rowBands, [&](int band) { UnpackColumnEdges(RowBand(band)); });
     const bool alongRows = round < 2;
     const int bands = ((alongRows ? height : width) + kBandSize - 1) / kBandSize;
     Workers::ForEach((bands + 1 - round % 2) / 2, [&](int i) {
@@ -73,26 +108,29 @@ void EdgeSmoother::SmoothBand(uint8_t* pixels, bool alongRows, Band band) const 
   }
 }
 
-void EdgeSmoother::FindEdges(int across) {
-  Workers::ForEach((height + kBandSize - 1) / kBandSize, [&](int band) {
-    const Band rows = RowBand(band);
-    // A store through `edge` might change a member, for all the compiler knows, so the loop reads none.
-    const int columns = width;
-    // The border has no edges.
-    for (int row = std::max(rows.first, 1); row < std::min(rows.end, height - 1); ++row) {
-      const uint8_t* here = brightness.data() + row * columns;
-      const uint8_t* beyond = here + across;
-      int8_t* edge = edges.data() + row * columns;
-      for (int i = 0; i < columns; ++i) {
-        const uint8_t brighter = std::max(here[i], beyond[i]);
-        edge[i] =
-            int8_t((uint8_t(brighter - here[i]) >= kContrast) - (uint8_t(brighter - beyond[i]) >= kContrast));
-      }
-      edge[0] = edge[columns - 1] = 0;
-    }
-  });
-  std::fill_n(edges.data(), width, 0);
-  std::fill_n(edges.data() + edges.size() - width, width, 0);
+void EdgeSmoother::FindEdges(const uint8_t* pixels, Band rows) {
+  // The brightness of a row and of the next; the border has no edges.
+  std::vector<uint8_t> row(width), next(width);
+  std::vector<int8_t> across(width);
+  const int first = std::max(rows.first, 1);
+  const int end = std::min(rows.end, height - 1);
+  if (first < end) MeasureBrightness(pixels + size_t(4) * first * width, row.data(), width);
+  for (int y = first; y < end; ++y) {
+    MeasureBrightness(pixels + size_t(4) * (y + 1) * width, next.data(), width);
+    int8_t* edge = edges.data() + size_t(y) * width;
+    CompareBrightness(row.data(), next.data(), edge, width);
+    edge[0] = edge[width - 1] = 0;
+
+    CompareBrightness(row.data(), row.data() + 1, across.data(), width - 1);
+    across[0] = across[width - 1] = 0;
+    Pack(across.data(), columnEdges.data() + size_t(y) * packedRow, width);
+    std::swap(row, next);
+  }
+}
+
+void EdgeSmoother::UnpackColumnEdges(Band rows) {
+  for (int y = std::max(rows.first, 1); y < std::min(rows.end, height - 1); ++y)
+    Unpack(columnEdges.data() + size_t(y) * packedRow, edges.data() + size_t(y) * width, width);
 }
 
 void EdgeSmoother::SmoothEdges(uint8_t* pixels, int along, int across, Band rows, Band columns) const {

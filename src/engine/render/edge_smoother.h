@@ -21,7 +21,9 @@ class EdgeSmoother {
   };
 
   Band RowBand(int band) const;
-  void FindEdges(int across);
+  /// Finds the edges that run along those rows, and packs away those that run down their columns.
+  void FindEdges(const uint8_t* pixels, Band rows);
+  void UnpackColumnEdges(Band rows);
   /// Smooths the edges that run along rows (or down columns) and start in that band of them.
   void SmoothBand(uint8_t* pixels, bool alongRows, Band band) const;
   /// `along` and `across` are the index distances to the next pixel on an edge, and to the one on its other
@@ -31,8 +33,12 @@ class EdgeSmoother {
   void SoftenFleck(uint8_t* pixels, int first, int along, int across, int length) const;
 
   int width = 0, height = 0;
-  // One for each pixel, kept from frame to frame for their memory.
-  std::vector<uint8_t> brightness;
-  /// 1 or -1 where the pixel on the other side is much brighter or darker; 0 all round the border.
+  /// Bytes a row of `columnEdges`.
+  int packedRow = 0;
+  // Kept from frame to frame for their memory.
+  /// One for each pixel: 1 or -1 where the pixel on the other side is much brighter or darker; 0 all round
+  /// the border.
   std::vector<int8_t> edges;
+  /// The edges between columns, four pixels a byte, from before any pixel changed.
+  std::vector<uint8_t> columnEdges;
 };

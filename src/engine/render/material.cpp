@@ -104,10 +104,7 @@ Vec4 Material::GetVector(std::string_view property) const {
   return found == vectors.end() ? Vec4(0) : found->second;
 }
 
-void Material::SetVector(std::string_view property, Vec4 value) {
-  vectors[std::string(property)] = value;
-  revision.Change();
-}
+void Material::SetVector(std::string_view property, Vec4 value) { vectors[std::string(property)] = value; }
 
 Color Material::GetColor(std::string_view property) const {
   const Vec4 value = GetVector(property);
@@ -126,7 +123,6 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view property) 
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
   textures[std::string(property)] = std::move(texture);
-  revision.Change();
 }
 
 Vec2 Material::MainTextureScale() const { return GetVector(kScaleAndOffset); }
@@ -146,22 +142,9 @@ void Material::SetMainTextureOffset(Vec2 offset) {
 
 void Material::SetBlend(BlendMode mode) {
   blend = mode;
-  revision.Change();
   depthWrite = mode == BlendMode::Opaque;
   renderQueue = mode == BlendMode::Opaque ? kOpaqueQueue : kBlendedQueue;
 }
-
-uint64_t Material::Revision() const {
-  // Every change and every copy takes a number above all before it, so the largest moves on with any change,
-  // and a material made later where another was cannot be taken for it.
-  uint64_t newest = revision.Value();
-  for (const auto& [property, texture] : textures) {
-    if (texture) newest = std::max(newest, texture->Revision());
-  }
-  return newest;
-}
-
-bool Material::Animated() const { return shader->ReadsTime(); }
 
 Material Material::WithStandIns() const {
   Material copy = *this;

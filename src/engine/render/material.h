@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
-#include "engine/render/revision.h"
 #include "engine/render/texture.h"
 
 class Material;
@@ -81,13 +80,6 @@ class Material {
   /// Draws into GL's current target; with `_Outline` above 0, a second time for the outline.
   void Draw(const DrawCall& call) const;
 
-  /// Changes whenever its properties, its blending or its textures' pictures may have.
-  uint64_t Revision() const;
-  /// The settings below, which the revision does not count.
-  using Settings = std::tuple<int, CullMode, bool, bool, std::optional<TextureWrap>>;
-  Settings PublicSettings() const { return {renderQueue, cull, depthTest, depthWrite, wrap}; }
-  /// Whether its shader reads the time, and so may draw differently in every frame.
-  bool Animated() const;
   /// Whether one of its textures is a picture that waits to be decoded until it is first drawn.
   bool HasUndecodedTexture() const;
   /// A copy that draws with the textures' stand-ins, which a driver samples with the same code.
@@ -134,5 +126,4 @@ class Material {
   BlendMode blend = BlendMode::Opaque;
   std::map<std::string, Vec4, std::less<>> vectors;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
-  RevisionNumber revision;
 };

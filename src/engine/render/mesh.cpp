@@ -106,13 +106,11 @@ const Bounds& Mesh::LocalBounds() const {
 std::vector<Vertex>& Mesh::EditVertices() {
   bounds.reset();
   verticesChanged = true;
-  revision.Change();
   return vertices;
 }
 
 std::vector<Mesh::Indices>& Mesh::EditSubMeshes() {
   indicesChanged = true;
-  revision.Change();
   return subMeshes;
 }
 

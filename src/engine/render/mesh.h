@@ -10,7 +10,6 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/gpu.h"
-#include "engine/render/revision.h"
 
 struct Vertex {
   Vec3 position{0};
@@ -42,8 +41,6 @@ class Mesh {
   /// The triangles of all sub-meshes, in order.
   Indices Triangles() const;
   const Bounds& LocalBounds() const;
-  /// Changes with every edit.
-  uint64_t Revision() const { return revision.Value(); }
 
   /// For changes made at once; ask again for later ones. Every index must be valid by the next draw.
   std::vector<Vertex>& EditVertices();
@@ -66,7 +63,6 @@ class Mesh {
   mutable std::optional<Bounds> bounds;
   bool verticesChanged = false;
   bool indicesChanged = false;
-  RevisionNumber revision;
   GpuObject vertexArray{GpuObject::Kind::VertexArray};
   GpuObject vertexBuffer{GpuObject::Kind::Buffer};
   GpuObject indexBuffer{GpuObject::Kind::Buffer};

@@ -66,7 +66,6 @@ void RenderTexture::SmoothEdges() {
   smoother.Smooth(image);
   Texture::Bind(kSpareUnit, Options().wrap);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
-  MarkChanged();
 }
 
 void RenderTexture::Bind(int unit, TextureWrap wrap) {
@@ -76,7 +75,7 @@ void RenderTexture::Bind(int unit, TextureWrap wrap) {
 
 void RenderTexture::BindForDrawing() {
   BindColors();
-  // As floats, which a still picture puts back exactly.
+  // As floats: with 16 bits, outlines show differently in places, and a software rasteriser builds more code.
   if (!depth.Exists()) AttachStorage(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
 }
 
@@ -85,14 +84,12 @@ void RenderTexture::BindColors() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (multisampled ? sampleFramebuffer : framebuffer).Id());
   glViewport(0, 0, Width(), Height());
   unresolved = multisampled;
-  MarkChanged();
 }
 
 void RenderTexture::BindForOverlay() {
   BindForReading();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
   glViewport(0, 0, Width(), Height());
-  MarkChanged();
 }
 
 void RenderTexture::BindForReading() {

@@ -49,7 +49,6 @@ void Present(const Rect& windowArea);
 void Finish();
 
 /// The triangles that the cameras sent to be drawn in the last frame, each once however many passes it took.
-/// Still pictures stand in for some.
 size_t TrianglesSent();
 
 /// The last frame, in RGB.

@@ -17,6 +17,15 @@ bool warmingUp = false;
 /// that differ only in their settings and in whole lines of comment share one.
 std::map<std::string, std::weak_ptr<ShaderProgram>> programsByCode;
 
+/// A linked program as the driver gives it back.
+struct Binary {
+  GLenum format = 0;
+  std::vector<char> bytes;
+};
+/// Of every program built, by its code, so that a level that comes back builds its programs without the
+/// compiler: its tables take some 6 MB while they last, at the moment a level's memory is at its highest.
+std::map<std::string, Binary> binariesByCode;
+
 /// What follows `directive` on a line that starts with it.
 std::optional<std::string_view> After(std::string_view directive, std::string_view line) {
   return line.starts_with(directive) ? std::optional(line.substr(directive.size())) : std::nullopt;
@@ -95,16 +104,52 @@ std::vector<ShaderProgram::Property> FindProperties(GLuint program) {
   return properties;
 }
 
-/// TEXT is the source of both stages, with the variant's defines.
-void Build(ShaderProgram& program, const std::string& text) {
-  const GLuint id = program.program.Id();
-  AttachStage(id, GL_VERTEX_SHADER, text);
-  AttachStage(id, GL_FRAGMENT_SHADER, text);
-  glLinkProgram(id);
-  DetachStages(id);
+bool DriverGivesBinaries() {
+  static const bool gives = [] {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+  }();
+  return gives;
+}
+
+/// Whether the program was made from the binary of one built before. A driver may refuse one, as after an
+/// update.
+bool LoadBinary(GLuint program, const std::string& code) {
+  const auto found = binariesByCode.find(code);
+  if (found == binariesByCode.end()) return false;
+  const Binary& binary = found->second;
+  glProgramBinary(program, binary.format, binary.bytes.data(), GLsizei(binary.bytes.size()));
   GLint linked = 0;
-  glGetProgramiv(id, GL_LINK_STATUS, &linked);
-  if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked != 0;
+}
+
+void KeepBinary(GLuint program, const std::string& code) {
+  if (!DriverGivesBinaries()) return;
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  Binary binary{0, std::vector<char>(size_t(length))};
+  glGetProgramBinary(program, length, &length, &binary.format, binary.bytes.data());
+  binary.bytes.resize(size_t(length));
+  if (length > 0) binariesByCode[code] = std::move(binary);
+}
+
+/// TEXT is the source of both stages, with the variant's defines, and CODE the same without what changes
+/// nothing.
+void Build(ShaderProgram& program, const std::string& text, const std::string& code) {
+  const GLuint id = program.program.Id();
+  if (!LoadBinary(id, code)) {
+    AttachStage(id, GL_VERTEX_SHADER, text);
+    AttachStage(id, GL_FRAGMENT_SHADER, text);
+    if (DriverGivesBinaries()) glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(id);
+    DetachStages(id);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) throw ContentError("{}", FirstLogLine(id, glGetProgramInfoLog));
+    KeepBinary(id, code);
+  }
 
   program.properties = FindProperties(id);
   program.modelViewProjection = glGetUniformLocation(id, "uModelViewProjection");
@@ -124,7 +169,6 @@ std::shared_ptr<Shader> Shader::Load(std::string_view name) {
   shader->name = name;
   std::set<std::string> included;
   shader->Append(*text, included);
-  shader->readsTime = shader->source.find("uTime") != std::string::npos;
   return loaded.emplace_back(shader);
 }
 
@@ -166,12 +210,13 @@ ShaderProgram& Shader::Program(uint32_t variant) {
     if (variant >> bit & 1) text += fmt::format("#define USE{}\n", variantProperties[bit]);
   }
   text += source;
-  std::weak_ptr<ShaderProgram>& alive = programsByCode[CodeOf(text)];
+  const std::string code = CodeOf(text);
+  std::weak_ptr<ShaderProgram>& alive = programsByCode[code];
   std::shared_ptr<ShaderProgram> program = alive.lock();
   if (!program) {
     program = std::make_shared<ShaderProgram>();
     try {
-      Build(*program, text);
+      Build(*program, text, code);
     } catch (const ContentError& error) {
       throw ContentError("{}: {}", name, error.what());
     }

@@ -44,8 +44,6 @@ class Shader {
   const std::vector<DataFile>& Defaults() const { return defaults; }
   /// The properties that select a variant when they are set; the first is bit 0 of a variant's number.
   const std::vector<std::string>& VariantProperties() const { return variantProperties; }
-  /// Whether it mentions `uTime`.
-  bool ReadsTime() const { return readsTime; }
 
   /// Compiles on first use, and throws a `ContentError` when that fails.
   ShaderProgram& Program(uint32_t variant);
@@ -73,6 +71,5 @@ class Shader {
   std::vector<DataFile> defaults;
   std::vector<std::string> variantProperties;
   // Asked of every thing drawn in every frame, so it is found once.
-  bool readsTime = false;
   std::map<uint32_t, Built> programs;
 };

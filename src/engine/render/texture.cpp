@@ -274,7 +274,6 @@ void Texture::Apply(const PixelRect& changed) {
   if (IsEmpty(inside)) return;
   pending = IsEmpty(pending) ? inside : Union(pending, inside);
   Waiting().insert(this);
-  MarkChanged();
 }
 
 void Texture::SetImage(Image image) {
@@ -289,7 +288,6 @@ void Texture::SetImage(Image image) {
   levelsLeftOut = 0;
   undecoded.clear();  // it would otherwise replace this picture when first drawn
   pixels = std::move(image);
-  MarkChanged();
   width = pixels.Width();
   height = pixels.Height();
   pending = {0, 0, width, height};

@@ -7,7 +7,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
-#include "engine/render/revision.h"
 
 BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
 BOOST_DEFINE_ENUM_CLASS(TextureFilter, Nearest, Linear)
@@ -58,8 +57,6 @@ class Texture {
   Vec2 Size() const { return Vec2(width, height); }
 
   const TextureOptions& Options() const { return options; }
-  /// Changes whenever what the texture shows may have.
-  uint64_t Revision() const { return revision.Value(); }
 
   bool IsReadable() const { return options.readable; }
   /// A picture decoded when first drawn that has not been drawn yet.
@@ -91,8 +88,6 @@ class Texture {
   /// A texture with no pixels in memory yet: for the GPU to fill, or for a picture decoded when drawn.
   Texture(int width, int height);
   unsigned GpuId() { return gpuTexture.Id(); }
-  /// For a texture that GL draws into.
-  void MarkChanged() { revision.Change(); }
 
  private:
   void SendPixels();
@@ -116,6 +111,5 @@ class Texture {
   /// The file of a picture decoded when it is first drawn, until then.
   std::string undecoded;
   std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
-  RevisionNumber revision;
   GpuObject gpuTexture{GpuObject::Kind::Texture};
 };

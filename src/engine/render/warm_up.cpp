@@ -13,7 +13,6 @@
 #include "engine/render/screen_overlay.h"
 #include "engine/render/screen_target.h"
 #include "engine/render/shader.h"
-#include "engine/render/still_picture.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -65,7 +64,6 @@ void DrawEachWay(const std::vector<Appearance>& appearances) {
 
 void Rendering::WarmUp(const std::vector<Appearance>& appearances) {
   Gpu::Prepare();
-  StillPicture::PrepareShader();
   Shader::BeginWarmUp(DrawnPrograms(appearances));
   DrawEachWay(appearances);
   Shader::EndWarmUp();

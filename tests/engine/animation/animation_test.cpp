@@ -132,7 +132,7 @@ TEST_F(AnimationTest, StatesPlayAloneFromTheirTimeOrInTurn) {
   EXPECT_EQ(animation.State("b")->time, 0);
 }
 
-TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyed) {
+TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyedAtEveryKeyThoughItHoldsFewerKeys) {
   // The model that the level shares gives its keys to the clip, so they are compared with a copy of its own.
   const auto keyed = Model::Load("model/pig");
   const std::vector<ModelChannel>& channels = keyed->FindClip("Walk")->channels;
@@ -140,19 +140,28 @@ TEST_F(AnimationTest, AModelsClipMovesItsBonesAsKeyed) {
   Place(
       R"([{"name": "Pig", "model": "model/pig", "components": {"Animation": {"clip": "model/pig#Walk"}}}])");
   Animation& animation = At<Animation>("Pig");
+  // A channel that holds one value throughout needs only one key.
+  size_t modelKeys = 0;
   for (const ModelChannel& channel : channels) {
-    const std::size_t key = channel.times.size() / 3;
-    animation.State("default")->time = channel.times[key];
-    animation.Sample();
-    const Transform& bone = At("Pig").Find(channel.node)->Local();
-    if (channel.property == ModelChannel::Property::Rotation) {
-      EXPECT_NEAR(std::abs(glm::dot(PackRotation(bone.rotation), channel.values[key])), 1, 1e-5)
-          << channel.node;
-    } else {
-      const Vec3 value = channel.property == ModelChannel::Property::Position ? bone.position : bone.scale;
-      EXPECT_THAT(value, IsNear(Vec3(channel.values[key]), 1e-5)) << channel.node;
+    const bool still = std::ranges::count(channel.values, channel.values[0]) == std::ssize(channel.values);
+    modelKeys += still ? 1 : channel.times.size();
+    for (std::size_t key = 0; key < channel.times.size(); ++key) {
+      animation.State("default")->time = channel.times[key];
+      animation.Sample();
+      const Transform& bone = At("Pig").Find(channel.node)->Local();
+      if (channel.property == ModelChannel::Property::Rotation) {
+        EXPECT_NEAR(std::abs(glm::dot(PackRotation(bone.rotation), channel.values[key])), 1, 1e-5)
+            << channel.node << " at key " << key;
+      } else {
+        const Vec3 value = channel.property == ModelChannel::Property::Position ? bone.position : bone.scale;
+        EXPECT_THAT(value, IsNear(Vec3(channel.values[key]), 1e-5)) << channel.node << " at key " << key;
+      }
     }
   }
+  size_t clipKeys = 0;
+  for (const AnimationTrack& track : Resources::Require<AnimationClip>("model/pig#Walk")->tracks)
+    clipKeys += track.parts.at(0).curve.keys.size();
+  EXPECT_LT(clipKeys, modelKeys);
 }
 
 TEST_F(AnimationTest, AModelsClipLetGoIsMadeAgainWhileTheModelStays) {

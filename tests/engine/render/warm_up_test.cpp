@@ -44,17 +44,14 @@ TEST_F(WarmUpTest, ALoadBuildsWhatTheSceneMayDrawWithoutShowingItOrDecodingItsPi
     {"name": "Late", "active": false, "components": {"MeshRenderer": {"mesh": "quad",
      "material": {"shader": "shader/unlit", "_MainTex": "late"}}}}])");
   const auto shader = Resources::Require<Shader>("shader/hidden");
-  const auto stillPictures = Resources::Require<Shader>("shader/still_picture");
   constexpr uint32_t kWithTexture = 1;
 
   DrawFrame();
   EXPECT_FALSE(shader->HasProgram(kWithTexture)) << "a frame alone builds only what shows";
-  EXPECT_FALSE(stillPictures->HasProgram(0));
 
   Levels::Load("empty", LoadMode::Additive);
   DrawFrame();
   EXPECT_TRUE(shader->HasProgram(kWithTexture));
-  EXPECT_TRUE(stillPictures->HasProgram(0)) << "and the one that puts back what keeps still";
   EXPECT_TRUE(Resources::Require<Texture>("late")->WaitsToBeDecoded());
   EXPECT_EQ(Rendering::Capture().Pixel(kSide / 2, kSide / 2), kRedPixel) << "nothing of it shows";
 }
@@ -83,6 +80,31 @@ TEST_F(WarmUpTest, ALoadLetsGoOfTheProgramsThatNothingMayDrawAnyMore) {
   load();
   EXPECT_FALSE(leftBehind->HasProgram(0));
   EXPECT_TRUE(fromOutside->HasProgram(0)) << "no warm-up foresees what is drawn outside the scene";
+}
+
+TEST_F(WarmUpTest, AProgramLetGoAndBuiltAgainDrawsAsBefore) {
+  // The second time, a driver that gives programs back as binaries builds it from the first one's.
+  resources.Write("shader/again.shader", kHiddenShader);
+  const auto* const scene = R"([{"name": "Quad", "scale": 2, "components": {"MeshRenderer": {"mesh": "quad",
+      "material": {"shader": "shader/again", "_Color": "#ff0000"}}}}])";
+  const auto shader = Resources::Require<Shader>("shader/again");
+  const auto load = [this] {
+    Levels::Load("empty", LoadMode::Additive);
+    DrawFrame();
+  };
+  Place(scene);
+  load();
+  ASSERT_EQ(Rendering::Capture().Pixel(kSide / 2, kSide / 2), kRedPixel);
+
+  At("Quad").Destroy();
+  DrawFrame();
+  load();
+  ASSERT_FALSE(shader->HasProgram(0));
+
+  Place(scene);
+  load();
+  EXPECT_TRUE(shader->HasProgram(0));
+  EXPECT_EQ(Rendering::Capture().Pixel(kSide / 2, kSide / 2), kRedPixel);
 }
 
 TEST_F(WarmUpTest, ShadersOfTheSameCodeShareAProgramForAsLongAsEitherMayDrawWithIt) {
