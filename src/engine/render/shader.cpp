@@ -113,8 +113,7 @@ bool DriverGivesBinaries() {
   return gives;
 }
 
-/// Whether the program was made from the binary of one built before. A driver may refuse one, as after an
-/// update.
+/// Whether the program was made from the binary of one built before, which a driver may refuse.
 bool LoadBinary(GLuint program, const std::string& code) {
   const auto found = binariesByCode.find(code);
   if (found == binariesByCode.end()) return false;
