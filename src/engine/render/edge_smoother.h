@@ -35,9 +35,8 @@ class EdgeSmoother {
   int width = 0, height = 0;
   /// Bytes a row of `columnEdges`.
   int packedRow = 0;
-  // Kept from frame to frame for their memory.
   /// One for each pixel: 1 or -1 where the pixel on the other side is much brighter or darker; 0 all round
-  /// the border.
+  /// the border. Kept from frame to frame for its memory, as is `columnEdges`.
   std::vector<int8_t> edges;
   /// The edges between columns, four pixels a byte, from before any pixel changed.
   std::vector<uint8_t> columnEdges;
