@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -26,6 +27,34 @@ bool IsOutOfView(const Bounds& box, float margin, const Mat4& toClip) {
   }
   return false;
 }
+
+/// Batches of draws handed to a software rasteriser, which keeps what it set up for a batch until it has
+/// drawn it, and sets up faster than it draws. Were they not held back, a whole frame's triangles would
+/// wait at once: 3 to 4 MB more at the peak of a visit. So a batch waits until the one before last is drawn.
+class Batches {
+ public:
+  Batches() = default;
+  Batches(const Batches&) = delete;
+  Batches& operator=(const Batches&) = delete;
+  ~Batches() {
+    for (GLsync drawn : inFlight) glDeleteSync(drawn);
+  }
+
+  void Flush() {
+    constexpr size_t kInFlight = 2;
+    constexpr GLuint64 kPatience = 1'000'000'000;  // nanoseconds; past it, the batch goes anyway
+    if (inFlight.size() == kInFlight) {
+      glClientWaitSync(inFlight.front(), 0, kPatience);
+      glDeleteSync(inFlight.front());
+      inFlight.pop_front();
+    }
+    inFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+  }
+
+ private:
+  std::deque<GLsync> inFlight;
+};
 
 }  // namespace
 
@@ -55,6 +84,7 @@ size_t DrawList::TakeTrianglesSent() { return std::exchange(trianglesSent, 0); }
 void DrawList::Submit() const {
   // A software rasteriser sets triangles up on this thread, and its other threads idle until a flush.
   constexpr size_t kTrianglesPerFlush = 3000;
+  Batches batches;
   size_t waiting = 0;
   for (const Entry& entry : entries) {
     entry.material->Draw(entry.call);
@@ -62,7 +92,7 @@ void DrawList::Submit() const {
     trianglesSent += triangles;
     waiting += triangles;
     if (waiting >= kTrianglesPerFlush && Gpu::IsSoftware()) {
-      glFlush();
+      batches.Flush();
       waiting = 0;
     }
   }
